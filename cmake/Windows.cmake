@@ -1,0 +1,55 @@
+# Windows build: JorvelApi.dll with its .def export list, its import library,
+# the test hosts that run it under Wine, the sample host and the benchmarks.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+add_library(JorvelApi SHARED ${JORVEL_SOURCES} src/api/JorvelApi.def)
+set_target_properties(JorvelApi PROPERTIES
+  PREFIX ""
+  IMPORT_PREFIX ""
+  IMPORT_SUFFIX ".lib")
+target_include_directories(JorvelApi
+  PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>
+  PRIVATE src)
+target_compile_definitions(JorvelApi PRIVATE JORVEL_BUILDING_DLL WIN32_LEAN_AND_MEAN NOMINMAX)
+target_compile_options(JorvelApi PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
+# The compiler runtime goes inside the DLL: its import table names system DLLs only.
+target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+install(TARGETS JorvelApi EXPORT JorvelApiTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES include/JorvelApi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES src/api/JorvelApi.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(EXPORT JorvelApiTargets NAMESPACE JorvelApi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
+configure_package_config_file(cmake/JorvelApiConfig.cmake.in ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake ${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
+
+# Hosts of ours: static runtime too, so Wine needs no MinGW DLLs beside them.
+function(jorvel_add_host_executable name)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests/windows)
+  target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
+  target_compile_definitions(${name} PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+  add_dependencies(${name} JorvelApi)
+endfunction()
+
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/examples/CMakeLists.txt)
+  add_subdirectory(examples)
+endif()
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
+  add_subdirectory(bench)
+endif()
+if(JORVEL_BUILD_TESTS)
+  enable_testing()
+  add_subdirectory(tests/windows)
+  add_subdirectory(tests/abi)
+endif()

@@ -1,0 +1,88 @@
+// The one pattern behind every export: turn the handle into its object, answer
+// the null handle with the function's fixed result, run one operation, and
+// never let an exception cross into the host.
+#pragma once
+
+#include <new>
+#include <utility>
+
+#include "JorvelApi.h"
+
+namespace jorvel {
+class GraphicsDevice;
+class Texture;
+class AudioDevice;
+class Sound;
+class GamepadManager;
+class Gamepad;
+}  // namespace jorvel
+
+namespace jorvel::api {
+
+template <class Handle>
+struct ObjectOf;
+
+#define JORVEL_BIND_HANDLE(Handle, Class)          \
+    template <>                                    \
+    struct ObjectOf<Handle> {                      \
+        using type = Class;                        \
+    };                                             \
+    inline Handle ToHandle(Class* object) noexcept { \
+        return reinterpret_cast<Handle>(object);   \
+    }
+
+JORVEL_BIND_HANDLE(JorvelGraphicsDevice, GraphicsDevice)
+JORVEL_BIND_HANDLE(JorvelTexture, Texture)
+JORVEL_BIND_HANDLE(JorvelAudioDevice, AudioDevice)
+JORVEL_BIND_HANDLE(JorvelSound, Sound)
+JORVEL_BIND_HANDLE(JorvelGamepadManager, GamepadManager)
+JORVEL_BIND_HANDLE(JorvelGamepad, Gamepad)
+
+#undef JORVEL_BIND_HANDLE
+
+template <class Handle>
+typename ObjectOf<Handle>::type* ToObject(Handle handle) noexcept {
+    return reinterpret_cast<typename ObjectOf<Handle>::type*>(handle);
+}
+
+// New: one object from the heap, or the null handle when there is no memory.
+template <class Class>
+auto New() noexcept {
+    return ToHandle(new (std::nothrow) Class());
+}
+
+// Delete: the destructor through its virtual slot, then the memory.
+template <class Handle>
+void Delete(Handle handle) noexcept {
+    delete ToObject(handle);
+}
+
+// Runs `operation` on the object, or returns `onNull` for the null handle.
+template <class Handle, class Result, class Operation>
+Result Call(Handle handle, Result onNull, Operation&& operation) noexcept {
+    auto* object = ToObject(handle);
+    if (object == nullptr) return onNull;
+    try {
+        return static_cast<Result>(std::forward<Operation>(operation)(*object));
+    } catch (...) {
+        return onNull;
+    }
+}
+
+// The same for operations that return nothing.
+template <class Handle, class Operation>
+void Call(Handle handle, Operation&& operation) noexcept {
+    auto* object = ToObject(handle);
+    if (object == nullptr) return;
+    try {
+        std::forward<Operation>(operation)(*object);
+    } catch (...) {
+    }
+}
+
+// An 8-bit boolean result.
+inline uint8_t Bool8(bool value) noexcept {
+    return value ? 1 : 0;
+}
+
+}  // namespace jorvel::api

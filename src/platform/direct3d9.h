@@ -1,0 +1,19 @@
+// Direct3D 9 as the graphics classes see it: the SDK's interfaces on Windows,
+// our stand-ins elsewhere.
+#pragma once
+
+#include "platform/win32.h"
+
+#ifdef _WIN32
+#include <d3d9.h>
+#else
+#include "platform/native/d3d9.h"
+#endif
+
+namespace jorvel::platform {
+
+// The factory looked up by name in the host's Direct3D 9 module.
+using Direct3DCreate9Function = IDirect3D9*(WINAPI*)(UINT sdkVersion);
+inline constexpr char kDirect3DCreate9[] = "Direct3DCreate9";
+
+}  // namespace jorvel::platform

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Checks the built JorvelApi.dll: a PE32 i386 DLL whose export directory is
+named JorvelApi.dll and holds exactly the .def file's names, undecorated, all
+declared in the public header, and whose import table names system DLLs only."""
+import argparse
+import re
+import struct
+import sys
+
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
+IMAGE_FILE_MACHINE_I386 = 0x14C
+IMAGE_FILE_DLL = 0x2000
+PE32_MAGIC = 0x10B
+
+
+class Image:
+    def __init__(self, data):
+        self.data = data
+        if data[:2] != b"MZ":
+            raise ValueError("no DOS header")
+        pe = struct.unpack_from("<I", data, 0x3C)[0]
+        if data[pe:pe + 4] != b"PE\0\0":
+            raise ValueError("no PE signature")
+        (self.machine, sections, _, _, _, optional_size,
+         self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
+        optional = pe + 24
+        self.magic = struct.unpack_from("<H", data, optional)[0]
+        directories = optional + 96  # PE32 layout
+        self.directories = [struct.unpack_from("<II", data, directories + 8 * i) for i in range(16)]
+        self.sections = []
+        table = optional + optional_size
+        for i in range(sections):
+            _, vsize, vaddr, rsize, rptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
+            self.sections.append((vaddr, max(vsize, rsize), rptr))
+
+    def offset(self, rva):
+        for vaddr, size, rptr in self.sections:
+            if vaddr <= rva < vaddr + size:
+                return rva - vaddr + rptr
+        raise ValueError(f"RVA {rva:#x} outside every section")
+
+    def u32(self, rva):
+        return struct.unpack_from("<I", self.data, self.offset(rva))[0]
+
+    def string(self, rva):
+        start = self.offset(rva)
+        return self.data[start:self.data.index(b"\0", start)].decode("ascii")
+
+    def exports(self):
+        rva, size = self.directories[0]
+        if size == 0:
+            return None, []
+        base = self.offset(rva)
+        name_rva, = struct.unpack_from("<I", self.data, base + 12)
+        count, = struct.unpack_from("<I", self.data, base + 24)
+        names_rva, = struct.unpack_from("<I", self.data, base + 32)
+        return self.string(name_rva), [self.string(self.u32(names_rva + 4 * i)) for i in range(count)]
+
+    def imports(self):
+        rva, size = self.directories[1]
+        found = []
+        while size:
+            name_rva = self.u32(rva + 12)
+            if name_rva == 0:
+                break
+            found.append(self.string(name_rva))
+            rva += 20
+        return found
+
+
+def def_names(path):
+    names, in_exports = [], False
+    for line in open(path, encoding="ascii"):
+        line = line.split(";", 1)[0].strip()
+        if not line:
+            continue
+        if line == "EXPORTS":
+            in_exports = True
+        elif in_exports:
+            names.append(line.split()[0])
+    return names
+
+
+def header_names(path):
+    text = open(path, encoding="ascii").read()
+    return re.findall(r"JORVEL_CALL\s+(Jorvel_\w+)\s*\(", text)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dll", required=True)
+    parser.add_argument("--def", dest="def_file", required=True)
+    parser.add_argument("--header", required=True)
+    parser.add_argument("--complete", action="store_true",
+                        help="the DLL must export every function the header declares")
+    args = parser.parse_args()
+
+    image = Image(open(args.dll, "rb").read())
+    problems = []
+    if image.machine != IMAGE_FILE_MACHINE_I386:
+        problems.append(f"machine is {image.machine:#x}, not i386")
+    if image.magic != PE32_MAGIC:
+        problems.append(f"optional header magic is {image.magic:#x}, not PE32")
+    if not image.characteristics & IMAGE_FILE_DLL:
+        problems.append("not marked as a DLL")
+
+    dll_name, exports = image.exports()
+    if dll_name != "JorvelApi.dll":
+        problems.append(f"export directory names {dll_name!r}")
+    declared = header_names(args.header)
+    listed = def_names(args.def_file)
+    for name in exports:
+        if not re.fullmatch(r"Jorvel_[A-Za-z]+_[A-Za-z]+", name):
+            problems.append(f"decorated or foreign export {name!r}")
+    if sorted(exports) != sorted(listed):
+        problems.append(f"exports differ from the .def file: extra {sorted(set(exports) - set(listed))}, "
+                        f"missing {sorted(set(listed) - set(exports))}")
+    undeclared = sorted(set(exports) - set(declared))
+    if undeclared:
+        problems.append(f"exports the header does not declare: {undeclared}")
+    if args.complete and sorted(exports) != sorted(declared):
+        problems.append(f"declared but not exported: {sorted(set(declared) - set(exports))}")
+
+    imports = image.imports()
+    foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]
+    if foreign:
+        problems.append(f"imports non-system DLLs: {foreign}")
+
+    print(f"{args.dll}: PE32 i386 DLL {dll_name!r}, {len(exports)} exports, imports {imports}")
+    for problem in problems:
+        print("FAIL:", problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,84 @@
+#include "recorder.h"
+
+#include <cinttypes>
+
+namespace fakes {
+
+std::string Arg(std::nullptr_t) {
+    return "null";
+}
+
+std::string LabelOf(const FakeObject* object) {
+    return object->Label();
+}
+
+std::string Arg(const char* text) {
+    return text == nullptr ? "null" : std::string(text);
+}
+
+std::string Arg(const std::string& text) {
+    return text;
+}
+
+std::string Arg(float value) {
+    return Arg(static_cast<double>(value));
+}
+
+std::string Arg(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Arg(const void* pointer) {
+    if (pointer == nullptr) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%" PRIxPTR, reinterpret_cast<std::uintptr_t>(pointer));
+    return text;
+}
+
+std::string Arg(const GUID& guid) {
+    char text[48];
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                  static_cast<unsigned>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
+                  guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+    return text;
+}
+
+std::vector<std::string> Journal::Matching(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const auto& line : lines_)
+        if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line);
+    return found;
+}
+
+HRESULT Script::Next(const std::string& method, HRESULT byDefault) {
+    auto queued = queued_.find(method);
+    if (queued != queued_.end() && !queued->second.empty()) {
+        const HRESULT result = queued->second.front();
+        queued->second.pop_front();
+        return result;
+    }
+    auto always = always_.find(method);
+    return always != always_.end() ? always->second : byDefault;
+}
+
+std::vector<std::string> Ledger::Problems() const {
+    std::vector<std::string> problems = problems_;
+    for (const FakeObject* object : objects_)
+        if (object->References() > 0)
+            problems.push_back(object->Label() + " was never released (" + std::to_string(object->References()) +
+                               " reference(s) left)");
+    return problems;
+}
+
+ULONG FakeObject::ReleaseReference() {
+    recorder_.journal.Add(label_ + ".Release()");
+    if (references_ <= 0) {
+        recorder_.ledger.Fault(label_ + " was released again after its last reference");
+        return 0;
+    }
+    return static_cast<ULONG>(--references_);
+}
+
+}  // namespace fakes
