@@ -1,0 +1,63 @@
+// Pieces of the sample host: each part of the scene in its own file, joined
+// by main.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "JorvelApi.h"
+
+namespace sample {
+
+// What the input part hands the scene each frame.
+struct ControllerView {
+    bool present = false;
+    int32_t x = 0;  // -1000..1000
+    int32_t y = 0;
+    uint8_t buttons[16] = {};
+};
+
+// Graphics: opens the device on the window and draws the scene.
+class GraphicsScene {
+public:
+    ~GraphicsScene();
+    bool Open(HMODULE d3d9, HWND window, uint32_t width, uint32_t height);
+    void DrawFrame(int frame, const ControllerView& controller);
+    // Writes the last presented frame as a PNG; false when it cannot.
+    bool SaveFrame(const std::string& path);
+
+private:
+    JorvelGraphicsDevice device_ = nullptr;
+    HWND window_ = nullptr;
+    uint32_t width_ = 0;
+    uint32_t height_ = 0;
+};
+
+// Audio: plays a short generated sound while the scene runs.
+class AudioDemo {
+public:
+    ~AudioDemo();
+    bool Start(HMODULE dsound, HWND window);
+    // Stops the sound and leaves what was played as a WAV file.
+    bool Finish(const std::string& wavPath);
+
+private:
+    JorvelAudioDevice device_ = nullptr;
+    JorvelSound sound_ = nullptr;
+};
+
+// Input: lists the controllers and reads the first one.
+class InputPanel {
+public:
+    ~InputPanel();
+    void Open(HMODULE dinput8, HINSTANCE instance, HWND window);
+    ControllerView Read();
+
+private:
+    JorvelGamepadManager manager_ = nullptr;
+    JorvelGamepad gamepad_ = nullptr;
+};
+
+}  // namespace sample
