@@ -62,8 +62,8 @@ TEST_CASE_FIXTURE(Fixture, "a gamepad opened with a GUID no device has gets the 
     const JorvelGuid nobody = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
 
     const JorvelHResult first = api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody);
-    CHECK(first < 0);
-    CHECK(first != kFail);  // the platform's own code, not the library's refusal
+    // The platform's own code (DIERR_DEVICENOTREG), not the library's refusal.
+    CHECK(first == static_cast<JorvelHResult>(0x80040154u));
     // Still empty: a second attempt reaches the platform again.
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == first);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
