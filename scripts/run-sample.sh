@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=2
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs" --target sample_host
 
