@@ -64,10 +64,11 @@ TEST_CASE_FIXTURE(Fixture, "Delete is safe in every state") {
     api.Jorvel_GraphicsDevice_Delete(nullptr);
     api.Jorvel_GraphicsDevice_Delete(api.Jorvel_GraphicsDevice_New());  // empty
 
-    // No window at all: every creation attempt fails and only Direct3D is held.
+    // A back buffer far beyond any device's limits: every creation attempt
+    // fails and only Direct3D is held.
     JorvelGraphicsDevice direct3DOnly = api.Jorvel_GraphicsDevice_New();
-    const DeviceSettings noWindow = host::Settings(nullptr, 320, 240, true);
-    CHECK(api.Jorvel_GraphicsDevice_Initialize(direct3DOnly, d3d9, &noWindow) == 0);
+    const DeviceSettings tooLarge = host::Settings(window.Handle(), 65536, 65536, true);
+    CHECK(api.Jorvel_GraphicsDevice_Initialize(direct3DOnly, d3d9, &tooLarge) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(direct3DOnly, d3d9, &settings) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Reset(direct3DOnly, &settings) == kFail);
     api.Jorvel_GraphicsDevice_Delete(direct3DOnly);
