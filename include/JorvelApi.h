@@ -185,8 +185,8 @@ typedef struct SoundFormat {
 /* 536 bytes. The address of the record is the address of its instance GUID. */
 typedef struct GamepadDeviceInfo {
     JorvelGuid instanceGuid;
-    char instanceName[260]; /* NUL-terminated, system code page */
-    uint8_t reserved[260];
+    char instanceName[260]; /* NUL-terminated, system code page; all 260 bytes as listed */
+    uint8_t reserved[260];  /* zero */
 } GamepadDeviceInfo;
 
 /* 24 bytes: X and Y in -1000..1000, then 16 button bytes. */

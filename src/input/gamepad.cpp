@@ -1,0 +1,129 @@
+#include "input/gamepad.h"
+
+#include <cstring>
+
+#include "input/gamepad_manager.h"
+#include "platform/com.h"
+
+namespace jorvel {
+namespace {
+
+constexpr DWORD kAxis = DIDFT_OPTIONAL | DIDFT_ANYINSTANCE | DIDFT_ABSAXIS;
+constexpr DWORD kButton = DIDFT_OPTIONAL | DIDFT_ANYINSTANCE | DIDFT_BUTTON;
+constexpr LONG kAxisMin = -1000;
+constexpr LONG kAxisMax = 1000;
+
+// The platform reads the format and never writes it; its header wants a
+// non-const pointer to the objects.
+const DIOBJECTDATAFORMAT kStateObjects[] = {
+    {&platform::kGuidXAxis, offsetof(GamepadState, x), kAxis, 0},
+    {&platform::kGuidYAxis, offsetof(GamepadState, y), kAxis, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 0, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 1, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 2, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 3, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 4, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 5, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 6, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 7, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 8, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 9, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 10, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 11, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 12, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 13, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 14, kButton, 0},
+    {nullptr, offsetof(GamepadState, buttons) + 15, kButton, 0},
+};
+static_assert(sizeof kStateObjects / sizeof kStateObjects[0] == 18, "two axes and 16 buttons");
+
+const DIDATAFORMAT kStateFormat = {
+    sizeof(DIDATAFORMAT),
+    sizeof(DIOBJECTDATAFORMAT),
+    DIDF_ABSAXIS,
+    sizeof(GamepadState),
+    sizeof kStateObjects / sizeof kStateObjects[0],
+    const_cast<LPDIOBJECTDATAFORMAT>(kStateObjects),
+};
+
+void Zero(GamepadState* state) noexcept {
+    std::memset(state, 0, sizeof *state);
+}
+
+}  // namespace
+
+const DIDATAFORMAT& GamepadDataFormat() noexcept {
+    return kStateFormat;
+}
+
+Gamepad::~Gamepad() {
+    if (inputDevice != nullptr) inputDevice->Unacquire();
+    platform::ReleaseAndClear(inputDevice);
+}
+
+HRESULT Gamepad::Initialize(HWND window, const GamepadManager* manager, const GUID* instanceGuid) noexcept {
+    if (inputDevice != nullptr) return E_FAIL;
+    // A null manager handle is refused like a manager without DirectInput.
+    if (manager == nullptr) return E_FAIL;
+    IDirectInput8A* directInput = manager->GetDirectInput();
+    if (directInput == nullptr) return E_FAIL;
+
+    // The new device lands directly in the field; the GUID pointer goes on untested.
+    HRESULT result = directInput->CreateDevice(*instanceGuid, &inputDevice, nullptr);
+    if (FAILED(result)) return result;
+    result = inputDevice->SetDataFormat(&kStateFormat);
+    if (FAILED(result)) return result;
+    result = inputDevice->EnumObjects(&Gamepad::EnumAxisCallback, inputDevice, DIDFT_ABSAXIS);
+    if (FAILED(result)) return result;
+
+    DIDEVCAPS caps;
+    std::memset(&caps, 0, sizeof caps);
+    caps.dwSize = sizeof caps;
+    result = inputDevice->GetCapabilities(&caps);
+    if (FAILED(result)) return result;
+    needsPolling = (caps.dwFlags & DIDC_POLLEDDATAFORMAT) != 0 ? 1 : 0;
+    buttonCount = caps.dwButtons;
+
+    return inputDevice->SetCooperativeLevel(window, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+}
+
+BOOL CALLBACK Gamepad::EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOID context) noexcept {
+    auto* device = static_cast<IDirectInputDevice8A*>(context);
+    if (device == nullptr) return DIENUM_CONTINUE;
+    DIPROPRANGE range;
+    std::memset(&range, 0, sizeof range);
+    range.diph.dwSize = sizeof range;
+    range.diph.dwHeaderSize = sizeof range.diph;
+    range.diph.dwObj = object->dwType;
+    range.diph.dwHow = DIPH_BYID;
+    range.lMin = kAxisMin;
+    range.lMax = kAxisMax;
+    // A range the axis refuses leaves it as the platform has it.
+    device->SetProperty(DIPROP_RANGE, &range.diph);
+    return DIENUM_CONTINUE;
+}
+
+HRESULT Gamepad::GetState(GamepadState* state) noexcept {
+    if (inputDevice == nullptr) {
+        Zero(state);
+        return E_FAIL;
+    }
+    HRESULT result = inputDevice->Acquire();
+    if (FAILED(result)) {
+        Zero(state);
+        return result;
+    }
+    if (needsPolling != 0) {
+        result = inputDevice->Poll();
+        if (FAILED(result)) {
+            Zero(state);
+            return result;
+        }
+    }
+    // The platform writes the state straight into the host's buffer.
+    result = inputDevice->GetDeviceState(sizeof *state, state);
+    if (FAILED(result)) Zero(state);
+    return result;
+}
+
+}  // namespace jorvel

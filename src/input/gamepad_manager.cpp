@@ -1,0 +1,59 @@
+#include "input/gamepad_manager.h"
+
+#include <cstring>
+
+#include "platform/com.h"
+#include "platform/module.h"
+
+namespace jorvel {
+
+static_assert(sizeof(GUID) == sizeof(JorvelGuid), "the instance GUID is copied byte for byte");
+static_assert(sizeof(DIDEVICEINSTANCEA::tszInstanceName) == sizeof(GamepadDeviceInfo::instanceName),
+              "the instance name is copied whole");
+
+GamepadManager::~GamepadManager() {
+    platform::ReleaseAndClear(directInput);
+}
+
+HRESULT GamepadManager::Initialize(HMODULE module, HINSTANCE instance) noexcept {
+    if (directInput != nullptr) return E_FAIL;
+    if (module == nullptr || instance == nullptr) return E_FAIL;
+    const auto create =
+        platform::FindFunction<platform::DirectInput8CreateFunction>(module, platform::kDirectInput8Create);
+    if (create == nullptr) return E_FAIL;
+    // The new object lands directly in the field.
+    const HRESULT created = create(instance, platform::kDirectInputVersion, platform::kIidDirectInput8A,
+                                   reinterpret_cast<LPVOID*>(&directInput), nullptr);
+    if (FAILED(created)) return created;
+    return directInput->EnumDevices(DI8DEVCLASS_GAMECTRL, &GamepadManager::EnumDeviceCallback, &devices,
+                                    DIEDFL_ATTACHEDONLY);
+}
+
+BOOL CALLBACK GamepadManager::EnumDeviceCallback(LPCDIDEVICEINSTANCEA instance, LPVOID context) noexcept {
+    auto* list = static_cast<std::vector<GamepadDeviceInfo>*>(context);
+    if (list == nullptr) return DIENUM_CONTINUE;
+    // Value-initialised, so the reserved bytes reach the host as zeros.
+    GamepadDeviceInfo record{};
+    std::memcpy(&record.instanceGuid, &instance->guidInstance, sizeof record.instanceGuid);
+    std::memcpy(record.instanceName, instance->tszInstanceName, sizeof record.instanceName);
+    try {
+        list->push_back(record);
+    } catch (...) {
+        // No memory: the controller goes unlisted; nothing may unwind into the platform.
+    }
+    return DIENUM_CONTINUE;
+}
+
+std::int32_t GamepadManager::GetDeviceCount() const noexcept {
+    return static_cast<std::int32_t>(devices.size());
+}
+
+void GamepadManager::GetDeviceInfo(std::uint32_t index, GamepadDeviceInfo* info) const noexcept {
+    if (index >= devices.size()) {
+        std::memset(info, 0, sizeof *info);
+        return;
+    }
+    std::memcpy(info, &devices[index], sizeof *info);
+}
+
+}  // namespace jorvel
