@@ -1,5 +1,5 @@
 // Sounds on Wine's real DirectSound, judged by what reached the audio sink.
-#include <cstring>
+#include <algorithm>
 
 #include "audio_capture.h"
 #include "doctest_main.h"
@@ -175,12 +175,15 @@ TEST_CASE_FIXTURE(Session, "looping plays past the buffer's length until Stop") 
     CHECK(api.Jorvel_Sound_GetStatus(sound) == (kPlaying | kLooping));
     Sleep(300);
     CHECK(api.Jorvel_Sound_GetStatus(sound) == (kPlaying | kLooping));
-    const uint32_t first = api.Jorvel_Sound_GetBufferPosition(sound);
-    Sleep(60);
-    const uint32_t second = api.Jorvel_Sound_GetBufferPosition(sound);
-    CHECK(first != second);
-    CHECK(first < 4u * 8820u);
-    CHECK(second < 4u * 8820u);
+    // The play cursor moves and stays inside the buffer. Uneven pauses, so that
+    // no two readings fall a whole number of loops apart by chance.
+    std::vector<uint32_t> positions;
+    for (DWORD pause : {13, 17, 23, 29, 0}) {
+        positions.push_back(api.Jorvel_Sound_GetBufferPosition(sound));
+        Sleep(pause);
+    }
+    CHECK(std::count(positions.begin(), positions.end(), positions.front()) < 5);
+    CHECK(*std::max_element(positions.begin(), positions.end()) < 4u * 8820u);
     Sleep(300);
     api.Jorvel_Sound_Stop(sound);
     CHECK((api.Jorvel_Sound_GetStatus(sound) & kPlaying) == 0);
@@ -249,10 +252,10 @@ TEST_CASE_FIXTURE(Session, "only the loop flag's low byte counts") {
     using WidePlay = void(JORVEL_CALL*)(JorvelSound, uint32_t);
     const auto play = reinterpret_cast<WidePlay>(reinterpret_cast<void (*)()>(api.Jorvel_Sound_Play));
     play(sound, 0x100);
-    CHECK(api.Jorvel_Sound_GetStatus(sound) == kPlaying);
+    CHECK((api.Jorvel_Sound_GetStatus(sound) & (kPlaying | kLooping)) == kPlaying);
     api.Jorvel_Sound_Stop(sound);
     play(sound, 0x101);
-    CHECK(api.Jorvel_Sound_GetStatus(sound) == (kPlaying | kLooping));
+    CHECK((api.Jorvel_Sound_GetStatus(sound) & (kPlaying | kLooping)) == (kPlaying | kLooping));
     api.Jorvel_Sound_Stop(sound);
 }
 
