@@ -16,6 +16,7 @@ constexpr uint16_t kBits = 16;
 constexpr uint32_t kBlockAlign = kChannels * kBits / 8;
 constexpr double kNoteSeconds = 0.3;
 constexpr double kPi = 3.14159265358979323846;
+constexpr uint32_t kStatusPlaying = 0x1;  // DSBSTATUS_PLAYING
 
 // C5, E5, G5, C6, each with a quick attack and a falling tail, drifting from
 // left to right.
@@ -110,7 +111,7 @@ bool AudioDemo::Finish(const std::string& wavPath) {
     const std::vector<int16_t> samples = Arpeggio();
     const DWORD limit = static_cast<DWORD>(1000.0 * samples.size() / kChannels / kRate) + 2000;
     const DWORD start = GetTickCount();
-    while ((Jorvel_Sound_GetStatus(sound_) & 1u) != 0 && GetTickCount() - start < limit) Sleep(20);
+    while ((Jorvel_Sound_GetStatus(sound_) & kStatusPlaying) != 0 && GetTickCount() - start < limit) Sleep(20);
     Jorvel_Sound_Stop(sound_);
     return WriteWav(wavPath, samples);
 }
