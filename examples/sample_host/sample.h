@@ -29,10 +29,19 @@ public:
     bool SaveFrame(const std::string& path);
 
 private:
+    bool MakeTextures();
+    bool MakeTarget();
+    bool Recover();
+
     JorvelGraphicsDevice device_ = nullptr;
     HWND window_ = nullptr;
     uint32_t width_ = 0;
     uint32_t height_ = 0;
+    DeviceSettings settings_{};
+    JorvelTexture pattern_ = nullptr;  // generated tiles
+    JorvelTexture ball_ = nullptr;     // a soft disc in its alpha
+    JorvelTexture white_ = nullptr;    // for sprites of plain colour
+    JorvelTexture target_ = nullptr;   // render target, default pool
 };
 
 // Audio: plays a short generated sound while the scene runs.

@@ -1,6 +1,8 @@
-// GraphicsDevice exports.
+// GraphicsDevice exports. Host records cross as the platform records of the
+// same layout, handed on unread.
 #include "api/exports.h"
 #include "graphics/graphics_device.h"
+#include "graphics/texture.h"
 
 using jorvel::GraphicsDevice;
 namespace api = jorvel::api;
@@ -28,4 +30,85 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Reset(JorvelGraphi
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_TestCooperativeLevel(JorvelGraphicsDevice device) {
     return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.TestCooperativeLevel(); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_BeginScene(JorvelGraphicsDevice device) {
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.BeginScene(); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_EndScene(JorvelGraphicsDevice device) {
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.EndScene(); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Present(JorvelGraphicsDevice device) {
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.Present(); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Clear(JorvelGraphicsDevice device, JorvelColor color) {
+    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) { return d.Clear(color); });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetRenderState(JorvelGraphicsDevice device, uint32_t state,
+                                                                    uint32_t value) {
+    api::Call(device, [&](GraphicsDevice& d) { d.SetRenderState(state, value); });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTexture(JorvelGraphicsDevice device, JorvelTexture texture) {
+    api::Call(device, [&](GraphicsDevice& d) { d.SetTexture(api::ToObject(texture)); });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTransform(JorvelGraphicsDevice device, int32_t transform,
+                                                                  const JorvelMatrix* matrix) {
+    api::Call(device, [&](GraphicsDevice& d) {
+        d.SetTransform(transform, reinterpret_cast<const D3DMATRIX*>(matrix));
+    });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetViewport(JorvelGraphicsDevice device,
+                                                                 const JorvelViewport* viewport) {
+    api::Call(device, [&](GraphicsDevice& d) { d.SetViewport(reinterpret_cast<const D3DVIEWPORT9*>(viewport)); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetRenderTarget(JorvelGraphicsDevice device,
+                                                                              JorvelTexture texture) {
+    return api::Call(device, JORVEL_E_FAIL,
+                     [&](GraphicsDevice& d) { return d.SetRenderTarget(api::ToObject(texture)); });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateSurface(JorvelGraphicsDevice device, JorvelTexture source,
+                                                                   const JorvelRect* sourceRect,
+                                                                   JorvelTexture destination,
+                                                                   const JorvelPoint* destinationPoint) {
+    api::Call(device, [&](GraphicsDevice& d) {
+        d.UpdateSurface(api::ToObject(source), reinterpret_cast<const RECT*>(sourceRect), api::ToObject(destination),
+                        reinterpret_cast<const POINT*>(destinationPoint));
+    });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateTexture(JorvelGraphicsDevice device, JorvelTexture source,
+                                                                   JorvelTexture destination) {
+    api::Call(device,
+              [&](GraphicsDevice& d) { d.UpdateTexture(api::ToObject(source), api::ToObject(destination)); });
+}
+
+JORVEL_EXPORT uint32_t JORVEL_CALL Jorvel_GraphicsDevice_GetAvailableTextureMemorySize(JorvelGraphicsDevice device) {
+    return api::Call(device, uint32_t{0}, [](GraphicsDevice& d) { return d.GetAvailableTextureMemorySize(); });
+}
+
+JORVEL_EXPORT uint8_t JORVEL_CALL Jorvel_GraphicsDevice_GetTextureCaps(JorvelGraphicsDevice device,
+                                                                       TextureCaps* caps) {
+    return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) { return api::Bool8(d.GetTextureCaps(caps)); });
+}
+
+JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_DrawSpritePrimitives(JorvelGraphicsDevice device,
+                                                                          const SpriteVertex* vertices,
+                                                                          const uint16_t* indices,
+                                                                          uint32_t firstSprite,
+                                                                          uint32_t spriteCount) {
+    api::Call(device, [&](GraphicsDevice& d) { d.DrawSpritePrimitives(vertices, indices, firstSprite, spriteCount); });
+}
+
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetupStencil(JorvelGraphicsDevice device,
+                                                                           uint8_t mode) {
+    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) { return d.SetupStencil(mode); });
 }

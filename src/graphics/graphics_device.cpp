@@ -1,5 +1,8 @@
 #include "graphics/graphics_device.h"
 
+#include <cstring>
+
+#include "graphics/texture.h"
 #include "platform/com.h"
 #include "platform/module.h"
 
@@ -15,6 +18,13 @@ constexpr DWORD kCreationFlags[] = {
 };
 
 constexpr DWORD kSpriteVertexFormat = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+constexpr UINT kSpriteVertexStride = sizeof(SpriteVertex);
+static_assert(kSpriteVertexStride == 24, "the vertex format 0x142 is 24 bytes");
+
+constexpr std::uint8_t kStencilNewLayer = 0;
+constexpr std::uint8_t kStencilInsideLayer = 1;
+constexpr std::uint8_t kStencilOff = 2;
+constexpr std::uint8_t kLastStencilLayer = 255;
 
 // Built afresh for each call; reads the 13 bytes of the settings and no others.
 D3DPRESENT_PARAMETERS PresentParameters(const DeviceSettings& settings) noexcept {
@@ -112,6 +122,138 @@ HRESULT GraphicsDevice::FetchBackBuffer() noexcept {
     platform::ReleaseAndClear(backBuffer);
     if (device == nullptr) return E_FAIL;
     return device->GetRenderTarget(0, &backBuffer);
+}
+
+HRESULT GraphicsDevice::Clear(D3DCOLOR color) noexcept {
+    if (device == nullptr) return E_FAIL;
+    DWORD flags = D3DCLEAR_TARGET;
+    if (stencilLayer != 0) {
+        // Layers were opened since the last stencil clear: numbering starts
+        // again, whatever the platform answers.
+        flags |= D3DCLEAR_STENCIL;
+        stencilLayer = 0;
+    }
+    return device->Clear(0, nullptr, flags, color, 0.0f, 0);
+}
+
+HRESULT GraphicsDevice::BeginScene() noexcept {
+    if (device == nullptr) return E_FAIL;
+    return device->BeginScene();
+}
+
+HRESULT GraphicsDevice::EndScene() noexcept {
+    if (device == nullptr) return E_FAIL;
+    return device->EndScene();
+}
+
+HRESULT GraphicsDevice::Present() noexcept {
+    if (device == nullptr) return E_FAIL;
+    return device->Present(nullptr, nullptr, nullptr, nullptr);
+}
+
+void GraphicsDevice::SetRenderState(DWORD state, DWORD value) noexcept {
+    if (device == nullptr) return;
+    device->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+}
+
+void GraphicsDevice::SetTexture(const Texture* texture) noexcept {
+    if (device == nullptr) return;
+    device->SetTexture(0, texture != nullptr ? texture->GetTexture() : nullptr);
+}
+
+void GraphicsDevice::SetTransform(std::int32_t transform, const D3DMATRIX* matrix) noexcept {
+    D3DTRANSFORMSTATETYPE state;
+    switch (transform) {
+        case 0: state = D3DTS_WORLD; break;
+        case 1: state = D3DTS_VIEW; break;
+        case 2: state = D3DTS_PROJECTION; break;
+        default: return;
+    }
+    if (device == nullptr) return;
+    device->SetTransform(state, matrix);
+}
+
+void GraphicsDevice::SetViewport(const D3DVIEWPORT9* viewport) noexcept {
+    if (device == nullptr) return;
+    device->SetViewport(viewport);
+}
+
+HRESULT GraphicsDevice::SetRenderTarget(const Texture* texture) noexcept {
+    if (device == nullptr) return E_FAIL;
+    IDirect3DSurface9* surface = texture != nullptr ? texture->GetSurface() : nullptr;
+    if (surface == nullptr) surface = backBuffer;
+    const HRESULT result = device->SetRenderTarget(0, surface);
+    return SUCCEEDED(result) ? S_OK : result;
+}
+
+void GraphicsDevice::UpdateSurface(const Texture* source, const RECT* sourceRect, const Texture* destination,
+                                   const POINT* destinationPoint) noexcept {
+    if (device == nullptr || source == nullptr || destination == nullptr) return;
+    device->UpdateSurface(source->GetSurface(), sourceRect, destination->GetSurface(), destinationPoint);
+}
+
+void GraphicsDevice::UpdateTexture(const Texture* source, const Texture* destination) noexcept {
+    if (device == nullptr || source == nullptr || destination == nullptr) return;
+    device->UpdateTexture(source->GetTexture(), destination->GetTexture());
+}
+
+UINT GraphicsDevice::GetAvailableTextureMemorySize() noexcept {
+    if (device == nullptr) return 0;
+    return device->GetAvailableTextureMem();
+}
+
+bool GraphicsDevice::GetTextureCaps(TextureCaps* caps) noexcept {
+    std::memset(caps, 0, sizeof *caps);
+    if (device == nullptr) return false;
+    D3DCAPS9 deviceCaps;
+    std::memset(&deviceCaps, 0, sizeof deviceCaps);
+    if (FAILED(device->GetDeviceCaps(&deviceCaps))) return false;
+    caps->nonPowerOfTwo = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
+    caps->nonSquare = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
+    caps->maxWidth = deviceCaps.MaxTextureWidth;
+    caps->maxHeight = deviceCaps.MaxTextureHeight;
+    return true;
+}
+
+void GraphicsDevice::DrawSpritePrimitives(const SpriteVertex* vertices, const std::uint16_t* indices,
+                                          std::uint32_t firstSprite, std::uint32_t spriteCount) noexcept {
+    if (device == nullptr || vertices == nullptr || indices == nullptr) return;
+    // Index values are absolute, so only the index pointer moves to the run;
+    // the vertex pointer stays at sprite 0.
+    const std::uint32_t firstIndex = firstSprite * 6u;
+    device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, firstSprite * 4u, spriteCount * 4u, spriteCount * 2u,
+                                   indices + firstIndex, D3DFMT_INDEX16, vertices, kSpriteVertexStride);
+}
+
+HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
+    if (device == nullptr) return E_FAIL;
+    switch (mode) {
+        case kStencilNewLayer:
+            if (stencilLayer == kLastStencilLayer) {
+                // Every number is taken: erase the old layers and start at 1.
+                stencilLayer = 0;
+                const HRESULT cleared = device->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 0.0f, 0);
+                if (FAILED(cleared)) return cleared;
+            }
+            ++stencilLayer;
+            SetStencilStates(TRUE, D3DCMP_ALWAYS, stencilLayer, D3DSTENCILOP_REPLACE);
+            return S_OK;
+        case kStencilInsideLayer:
+            SetStencilStates(TRUE, D3DCMP_EQUAL, stencilLayer, D3DSTENCILOP_KEEP);
+            return S_OK;
+        case kStencilOff:
+            SetStencilStates(FALSE, D3DCMP_ALWAYS, 0, D3DSTENCILOP_KEEP);
+            return S_OK;
+        default:
+            return S_OK;
+    }
+}
+
+void GraphicsDevice::SetStencilStates(DWORD enable, DWORD function, DWORD reference, DWORD pass) noexcept {
+    device->SetRenderState(D3DRS_STENCILENABLE, enable);
+    device->SetRenderState(D3DRS_STENCILFUNC, function);
+    device->SetRenderState(D3DRS_STENCILREF, reference);
+    device->SetRenderState(D3DRS_STENCILPASS, pass);
 }
 
 }  // namespace jorvel

@@ -46,9 +46,32 @@ protected:
         Jorvel_GraphicsDevice_Delete(device);
     }
 
+    JorvelTexture NewTexture() {
+        JorvelTexture texture = Jorvel_Texture_New();
+        textures_.push_back(texture);
+        return texture;
+    }
+
+    // A texture that Reset created on `device`; the journal starts empty after it.
+    JorvelTexture ReadyTexture(JorvelGraphicsDevice device, uint32_t width = 64, uint32_t height = 32,
+                               uint32_t usage = 0, uint32_t pool = D3DPOOL_MANAGED) {
+        JorvelTexture texture = NewTexture();
+        const TextureSize size{width, height};
+        EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, usage, pool), 0);
+        d3d.journal.Clear();
+        return texture;
+    }
+
+    void Delete(JorvelTexture texture) {
+        textures_.erase(std::remove(textures_.begin(), textures_.end(), texture), textures_.end());
+        Jorvel_Texture_Delete(texture);
+    }
+
     const std::vector<std::string>& Journal() const { return d3d.journal.Lines(); }
 
     void TearDown() override {
+        for (JorvelTexture texture : textures_) Jorvel_Texture_Delete(texture);
+        textures_.clear();
         for (JorvelGraphicsDevice device : devices_) Jorvel_GraphicsDevice_Delete(device);
         devices_.clear();
         EXPECT_THAT(d3d.ledger.Problems(), ::testing::IsEmpty());
@@ -58,6 +81,7 @@ protected:
 
 private:
     std::vector<JorvelGraphicsDevice> devices_;
+    std::vector<JorvelTexture> textures_;
 };
 
 // The 13 default-state calls on `device`, in order.

@@ -1,0 +1,301 @@
+// Sprite frames drawn through JorvelApi.dll against the same frames drawn by
+// calling Direct3D 9 directly, alternating in one process, and the heap
+// allocations the DLL makes per frame.
+//
+//   tests/windows/wine-env.sh setup STATE
+//   tests/windows/wine-env.sh run STATE build/win32/graphics_bench.exe [frames]
+//
+// Allocations are counted by patching the DLL's import address table: every
+// call it makes to msvcrt's malloc, calloc or realloc (its only allocation
+// entry points; the static runtime's operator new goes through malloc) is
+// counted. The platform's own allocations are outside the count, and they
+// are the same for both paths.
+#include <windows.h>
+
+#include <d3d9.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "JorvelApi.h"
+#include "host.h"
+
+namespace {
+
+// ---- Allocation count through the DLL's imports ---------------------------
+
+volatile long allocations = 0;
+void* (*realMalloc)(size_t) = nullptr;
+void* (*realCalloc)(size_t, size_t) = nullptr;
+void* (*realRealloc)(void*, size_t) = nullptr;
+
+void* CountedMalloc(size_t size) {
+    InterlockedIncrement(&allocations);
+    return realMalloc(size);
+}
+void* CountedCalloc(size_t count, size_t size) {
+    InterlockedIncrement(&allocations);
+    return realCalloc(count, size);
+}
+void* CountedRealloc(void* block, size_t size) {
+    InterlockedIncrement(&allocations);
+    return realRealloc(block, size);
+}
+
+// Replaces the imports of `module` named in the table; returns how many.
+int PatchImports(HMODULE module) {
+    auto* base = reinterpret_cast<unsigned char*>(module);
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0) return 0;
+    int patched = 0;
+    for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); entry->Name != 0;
+         ++entry) {
+        if (_stricmp(reinterpret_cast<const char*>(base + entry->Name), "msvcrt.dll") != 0) continue;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const char* name =
+                reinterpret_cast<const char*>(reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name);
+            void* hook = nullptr;
+            if (std::strcmp(name, "malloc") == 0) {
+                realMalloc = reinterpret_cast<void* (*)(size_t)>(slots->u1.Function);
+                hook = reinterpret_cast<void*>(&CountedMalloc);
+            } else if (std::strcmp(name, "calloc") == 0) {
+                realCalloc = reinterpret_cast<void* (*)(size_t, size_t)>(slots->u1.Function);
+                hook = reinterpret_cast<void*>(&CountedCalloc);
+            } else if (std::strcmp(name, "realloc") == 0) {
+                realRealloc = reinterpret_cast<void* (*)(void*, size_t)>(slots->u1.Function);
+                hook = reinterpret_cast<void*>(&CountedRealloc);
+            }
+            if (hook == nullptr) continue;
+            DWORD old = 0;
+            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+            slots->u1.Function = reinterpret_cast<uintptr_t>(hook);
+            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+            ++patched;
+        }
+    }
+    return patched;
+}
+
+// ---- Frames ---------------------------------------------------------------
+
+constexpr uint32_t kWidth = 512;
+constexpr uint32_t kHeight = 512;
+
+struct Arrays {
+    std::vector<SpriteVertex> vertices;
+    std::vector<uint16_t> indices;
+};
+
+// A grid of small sprites in clip space, coloured by position.
+Arrays MakeSprites(uint32_t count) {
+    Arrays arrays;
+    const uint32_t side = 128;
+    const float cell = 2.0f / side;
+    for (uint32_t k = 0; k < count; ++k) {
+        const float x = -1.0f + static_cast<float>(k % side) * cell;
+        const float y = 1.0f - static_cast<float>((k / side) % side) * cell;
+        const JorvelColor color = 0xFF000000u | ((k * 2654435761u) & 0x00FFFFFFu);
+        const auto base = static_cast<uint16_t>(arrays.vertices.size());
+        arrays.vertices.push_back({x, y, 0.5f, color, 0, 0});
+        arrays.vertices.push_back({x + cell, y, 0.5f, color, 1, 0});
+        arrays.vertices.push_back({x, y - cell, 0.5f, color, 0, 1});
+        arrays.vertices.push_back({x + cell, y - cell, 0.5f, color, 1, 1});
+        for (uint16_t i : {0, 1, 2, 2, 1, 3}) arrays.indices.push_back(static_cast<uint16_t>(base + i));
+    }
+    return arrays;
+}
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Timing {
+    std::vector<double> frame;  // ms, Clear to Present
+    std::vector<double> draw;   // ms, the one draw call
+};
+
+// The host's road through the DLL.
+void DllFrame(host::Jorvel& api, JorvelGraphicsDevice device, JorvelTexture texture, const Arrays& arrays,
+              uint32_t count, Timing& timing, long& allocated) {
+    const long before = allocations;
+    const double start = Now();
+    api.Jorvel_GraphicsDevice_Clear(device, 0xFF000000);
+    api.Jorvel_GraphicsDevice_BeginScene(device);
+    api.Jorvel_GraphicsDevice_SetTexture(device, texture);
+    const double drawStart = Now();
+    api.Jorvel_GraphicsDevice_DrawSpritePrimitives(device, arrays.vertices.data(), arrays.indices.data(), 0, count);
+    const double drawEnd = Now();
+    api.Jorvel_GraphicsDevice_EndScene(device);
+    api.Jorvel_GraphicsDevice_Present(device);
+    const double end = Now();
+    allocated += allocations - before;
+    timing.frame.push_back(end - start);
+    timing.draw.push_back(drawEnd - drawStart);
+}
+
+// The same frame straight on the platform.
+void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const Arrays& arrays, uint32_t count,
+                 Timing& timing) {
+    const double start = Now();
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 0.0f, 0);
+    device->BeginScene();
+    device->SetTexture(0, texture);
+    const double drawStart = Now();
+    device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, count * 4, count * 2, arrays.indices.data(),
+                                   D3DFMT_INDEX16, arrays.vertices.data(), sizeof(SpriteVertex));
+    const double drawEnd = Now();
+    device->EndScene();
+    device->Present(nullptr, nullptr, nullptr, nullptr);
+    const double end = Now();
+    timing.frame.push_back(end - start);
+    timing.draw.push_back(drawEnd - drawStart);
+}
+
+// The platform device the direct path uses: what the DLL would create.
+IDirect3DDevice9* CreateDirectDevice(IDirect3D9* direct3D, HWND window) {
+    D3DPRESENT_PARAMETERS parameters{};
+    parameters.BackBufferWidth = kWidth;
+    parameters.BackBufferHeight = kHeight;
+    parameters.BackBufferCount = 1;
+    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    parameters.hDeviceWindow = window;
+    parameters.Windowed = TRUE;
+    parameters.EnableAutoDepthStencil = TRUE;
+    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
+    IDirect3DDevice9* device = nullptr;
+    for (DWORD flags : {0x46ul, 0x86ul, 0x26ul}) {
+        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters, &device)))
+            break;
+        device = nullptr;
+    }
+    if (device == nullptr) return nullptr;
+    // The DLL's default state, so both paths draw the same pixels.
+    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
+    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
+    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
+    device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    return device;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    host::Jorvel& api = host::Api();
+    bool graphicsMissing = api.module == nullptr;
+    for (const std::string& name : api.missing)
+        if (name.rfind("Jorvel_GraphicsDevice_", 0) == 0 || name.rfind("Jorvel_Texture_", 0) == 0) graphicsMissing = true;
+    if (graphicsMissing) {
+        std::printf("JorvelApi.dll or some of its graphics exports are missing\n");
+        return 1;
+    }
+    const int patched = PatchImports(api.module);
+    HMODULE d3d9 = host::LoadModule("d3d9.dll");
+    host::Window dllWindow(kWidth, kHeight, "through the DLL");
+    host::Window directWindow(kWidth, kHeight, "direct");
+
+    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
+    const DeviceSettings settings = host::Settings(dllWindow.Handle(), kWidth, kHeight, true);
+    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
+        std::printf("the DLL could not open a device\n");
+        return 1;
+    }
+    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
+    JorvelTexture texture = api.Jorvel_Texture_New();
+    const TextureSize size{8, 8};
+    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+
+    // The hook is live: New allocates once through it.
+    const long beforeProbe = allocations;
+    api.Jorvel_Texture_Delete(api.Jorvel_Texture_New());
+    const long probe = allocations - beforeProbe;
+
+    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
+    IDirect3DDevice9* direct = direct3D != nullptr ? CreateDirectDevice(direct3D, directWindow.Handle()) : nullptr;
+    if (direct == nullptr) {
+        std::printf("could not open the direct device\n");
+        return 1;
+    }
+    IDirect3DTexture9* directTexture = nullptr;
+    direct->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &directTexture, nullptr);
+
+    std::printf("allocation hook: %d imports patched, Jorvel_Texture_New counted %ld allocation(s)\n", patched, probe);
+    std::printf("%d frames of each kind per size, in alternating blocks of 10, %ux%u back buffers\n", frames, kWidth,
+                kHeight);
+    std::printf("%7s  %12s  %12s  %6s  %13s  %13s  %6s  %s\n", "sprites", "dll frame", "direct frame", "ratio",
+                "dll draw", "direct draw", "ratio", "dll allocations/frame");
+    for (uint32_t count : {1024u, 16384u}) {
+        const Arrays arrays = MakeSprites(count);
+        Timing dll;
+        Timing platform;
+        long allocated = 0;
+        // Wine queues each device's work on a thread of its own, so a single
+        // frame's time shows whatever the queue made it wait for. Frames are
+        // timed in alternating blocks instead: a few untimed frames to fill
+        // the queue, then kBlock frames whose mean is one sample.
+        constexpr int kSettle = 3;
+        constexpr int kBlock = 10;
+        std::vector<double> dllBlocks;
+        std::vector<double> directBlocks;
+        for (int round = 0; round * kBlock < frames; ++round) {
+            host::PumpMessages();
+            Timing ignored;
+            long ignoredAllocations = 0;
+            for (int i = 0; i < kSettle; ++i) DllFrame(api, device, texture, arrays, count, ignored, ignoredAllocations);
+            double start = Now();
+            for (int i = 0; i < kBlock; ++i) DllFrame(api, device, texture, arrays, count, dll, allocated);
+            dllBlocks.push_back((Now() - start) / kBlock);
+            for (int i = 0; i < kSettle; ++i) DirectFrame(direct, directTexture, arrays, count, ignored);
+            start = Now();
+            for (int i = 0; i < kBlock; ++i) DirectFrame(direct, directTexture, arrays, count, platform);
+            directBlocks.push_back((Now() - start) / kBlock);
+        }
+        const int timedFrames = static_cast<int>(dll.draw.size());
+        const double dllFrame = Median(dllBlocks);
+        const double directFrame = Median(directBlocks);
+        const double dllDraw = Median(dll.draw);
+        const double directDraw = Median(platform.draw);
+        std::printf("%7u  %9.3f ms  %9.3f ms  %6.2f  %10.4f ms  %10.4f ms  %6.2f  %.2f\n", count, dllFrame,
+                    directFrame, dllFrame / directFrame, dllDraw, directDraw, dllDraw / directDraw,
+                    static_cast<double>(allocated) / timedFrames);
+    }
+
+    if (directTexture != nullptr) directTexture->Release();
+    direct->Release();
+    direct3D->Release();
+    api.Jorvel_Texture_Delete(texture);
+    api.Jorvel_GraphicsDevice_Delete(device);
+    return 0;
+}
