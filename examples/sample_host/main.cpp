@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
 
         sample::AudioDemo audio;
         const bool playing = audio.Start(dsound, window);
+        if (!playing) {
+            std::printf("could not play the sound\n");
+            status = 1;
+        }
 
         for (int frame = 0; frame < frames && PumpMessages(); ++frame) scene.DrawFrame(frame, input.Read());
 

@@ -93,6 +93,7 @@ def main():
     parser.add_argument("--header", required=True)
     parser.add_argument("--complete", action="store_true",
                         help="the DLL must export every function the header declares")
+    parser.add_argument("--exports", type=int, help="the number of exports the interface has")
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
@@ -120,6 +121,9 @@ def main():
         problems.append(f"exports the header does not declare: {undeclared}")
     if args.complete and sorted(exports) != sorted(declared):
         problems.append(f"declared but not exported: {sorted(set(declared) - set(exports))}")
+
+    if args.exports is not None and len(exports) != args.exports:
+        problems.append(f"{len(exports)} exports, not {args.exports}")
 
     imports = image.imports()
     foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]
