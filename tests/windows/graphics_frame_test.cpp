@@ -147,14 +147,20 @@ TEST_CASE("stencil layers limit later runs, two layers in one frame, and Clear e
     sprites.Add(20, 160, 300, 220, kWhite);       // 4: with the stencil off
     sprites.Add(0, 0, 320, 240, 0xFFFF00FF);      // 5: everywhere, magenta
 
+    // A host that pushes the mode as a whole 32-bit value: only its low byte
+    // counts, so 0x101 is InsideLayer and 0x100 is NewLayer.
+    using WideSetupStencil = JorvelHResult(JORVEL_CALL*)(JorvelGraphicsDevice, uint32_t);
+    const auto setupStencilWide = reinterpret_cast<WideSetupStencil>(
+        reinterpret_cast<void (*)()>(api.Jorvel_GraphicsDevice_SetupStencil));
+
     api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
     api.Jorvel_GraphicsDevice_BeginScene(device.handle);
     api.Jorvel_GraphicsDevice_SetTexture(device.handle, white.handle);
     CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_NewLayer) == 0);
     device.Draw(sprites, 0, 1);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_InsideLayer) == 0);
+    CHECK(setupStencilWide(device.handle, 0x101) == 0);
     device.Draw(sprites, 1, 1);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_NewLayer) == 0);
+    CHECK(setupStencilWide(device.handle, 0x100) == 0);
     device.Draw(sprites, 2, 1);
     CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_InsideLayer) == 0);
     device.Draw(sprites, 3, 1);
