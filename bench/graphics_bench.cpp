@@ -23,8 +23,14 @@
 
 #include "JorvelApi.h"
 #include "host.h"
+#include "timing.h"
 
 namespace {
+
+// Milliseconds.
+double Now() {
+    return bench::Seconds() * 1000.0;
+}
 
 // ---- Allocation count through the DLL's imports ---------------------------
 
@@ -112,23 +118,6 @@ Arrays MakeSprites(uint32_t count) {
         for (uint16_t i : {0, 1, 2, 2, 1, 3}) arrays.indices.push_back(static_cast<uint16_t>(base + i));
     }
     return arrays;
-}
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Timing {
@@ -283,10 +272,10 @@ int main(int argc, char** argv) {
             directBlocks.push_back((Now() - start) / kBlock);
         }
         const int timedFrames = static_cast<int>(dll.draw.size());
-        const double dllFrame = Median(dllBlocks);
-        const double directFrame = Median(directBlocks);
-        const double dllDraw = Median(dll.draw);
-        const double directDraw = Median(platform.draw);
+        const double dllFrame = bench::Median(dllBlocks);
+        const double directFrame = bench::Median(directBlocks);
+        const double dllDraw = bench::Median(dll.draw);
+        const double directDraw = bench::Median(platform.draw);
         std::printf("%7u  %9.3f ms  %9.3f ms  %6.2f  %10.4f ms  %10.4f ms  %6.2f  %.2f\n", count, dllFrame,
                     directFrame, dllFrame / directFrame, dllDraw, directDraw, dllDraw / directDraw,
                     static_cast<double>(allocated) / timedFrames);

@@ -17,27 +17,14 @@
 #include <vector>
 
 #include "host.h"
+#include "timing.h"
 
 namespace {
 
+using bench::Seconds;
+
 const IID kIidDirectSoundBuffer8 = {0x6825A449, 0x7524, 0x4D82, {0x92, 0x0F, 0x50, 0xE3, 0x6A, 0xB3, 0xAB, 0x1E}};
 constexpr DWORD kBufferBytes = 176400;  // one second of 16-bit stereo at 44100 Hz
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Bytes in use on the C runtime's heap, which the DLL and this host share.
 long HeapInUse() {
@@ -124,22 +111,22 @@ int main(int argc, char** argv) {
         std::vector<double> direct;
         for (int r = 0; r < rounds; ++r) {
             DWORD offset = 0;
-            double start = Now();
+            double start = Seconds();
             for (int i = 0; i < c.calls; ++i) {
                 api.Jorvel_Sound_SetData(sound, offset, data.data(), c.size);
                 offset = (offset + c.offsetStep) % kBufferBytes;
             }
-            library.push_back((Now() - start) / c.calls);
+            library.push_back((Seconds() - start) / c.calls);
             offset = 0;
-            start = Now();
+            start = Seconds();
             for (int i = 0; i < c.calls; ++i) {
                 DirectUpload(buffer, offset, data.data(), c.size);
                 offset = (offset + c.offsetStep) % kBufferBytes;
             }
-            direct.push_back((Now() - start) / c.calls);
+            direct.push_back((Seconds() - start) / c.calls);
         }
-        const double lib = Median(library);
-        const double ref = Median(direct);
+        const double lib = bench::Median(library);
+        const double ref = bench::Median(direct);
         std::printf("%-24s library %9.0f ns  direct %9.0f ns  ratio %.3f\n", c.name, lib * 1e9, ref * 1e9,
                     lib / ref);
     }
