@@ -3,8 +3,9 @@
 # audio sink, made in one state folder so that nothing of the user's own Wine,
 # X or ALSA set-up is used or touched.
 #
-#   wine-env.sh setup   STATE          make the prefix, start Xvfb
-#   wine-env.sh run     STATE exe ...  run a 32-bit test host in it
+#   wine-env.sh setup   STATE [ARCH]   make the prefix, start Xvfb; ARCH is
+#                                      win32 (the default) or win64
+#   wine-env.sh run     STATE exe ...  run a test host of that architecture in it
 #   wine-env.sh cleanup STATE          stop Wine and Xvfb, remove STATE
 #
 # What a test host finds under `run`:
@@ -33,27 +34,25 @@ load_env() {
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 setup() {
+    local arch=${1:-win32}
+    case "$arch" in
+        win32|win64) ;;
+        *) die "unknown architecture $arch (win32 or win64)" ;;
+    esac
     command -v wine >/dev/null || die "wine is not installed (scripts/setup.sh installs it)"
     command -v Xvfb >/dev/null || die "Xvfb is not installed (scripts/setup.sh installs it)"
     [ ! -e "$state" ] || cleanup_quietly
     mkdir -p "$state/home"
 
-    # A free display number: no lock file and no socket.
-    local display=""
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-    done
-    [ -n "$display" ] || die "no free X display number"
-
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and reports it, so runs side by side
+    # (or a container sharing the host's /tmp) never race for a number.
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
     echo $! >"$state/xvfb.pid"
-    local ready=0
-    for _ in $(seq 1 100); do
-        if [ -e "/tmp/.X11-unix/X$display" ]; then ready=1; break; fi
-        kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ "$ready" = 1 ] || { cat "$state/xvfb.log" >&2; die "Xvfb did not start on :$display"; }
+    local display=""
+    read -r -t 20 -u "$displayfd" display || true
+    exec {displayfd}<&-
+    [ -n "$display" ] || { cat "$state/xvfb.log" >&2; die "Xvfb did not start"; }
 
     local capture="$state/capture.raw"
     cat >"$state/home/.asoundrc" <<EOF
@@ -79,7 +78,7 @@ EOF
 export HOME="$state/home"
 export XDG_RUNTIME_DIR="$state/home"
 export WINEPREFIX="$state/prefix"
-export WINEARCH=win32
+export WINEARCH=$arch
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export DISPLAY=":$display"
@@ -120,7 +119,7 @@ cleanup_quietly() {
 }
 
 case "$command" in
-    setup) setup ;;
+    setup) setup "$@" ;;
     run) run "$@" ;;
     cleanup) cleanup_quietly ;;
     *) die "unknown command $command" ;;
