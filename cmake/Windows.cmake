@@ -4,11 +4,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-add_library(JorvelApi SHARED ${JORVEL_SOURCES} src/api/JorvelApi.def)
+enable_language(RC)
+add_library(JorvelApi SHARED ${JORVEL_SOURCES} src/api/JorvelApi.def src/api/JorvelApi.rc)
+# JorvelApi.dll beside the GNU import library libJorvelApi.dll.a; the
+# MSVC-compatible JorvelApi.lib is made from the .def (Packaging.cmake).
+# VERSION gives the PE image version (major.minor); the file name stays as it is.
 set_target_properties(JorvelApi PROPERTIES
   PREFIX ""
-  IMPORT_PREFIX ""
-  IMPORT_SUFFIX ".lib")
+  VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 target_include_directories(JorvelApi
   PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>
   PRIVATE src)
@@ -21,16 +24,24 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS JorvelApi EXPORT JorvelApiTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/JorvelApi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES include/JorvelApi.h ${PROJECT_BINARY_DIR}/include/JorvelApiVersion.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES src/api/JorvelApi.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT JorvelApiTargets NAMESPACE JorvelApi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
 configure_package_config_file(cmake/JorvelApiConfig.cmake.in ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
-write_basic_package_version_file(${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+# Before 1.0 every minor version may break the interface.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+  set(JORVEL_PACKAGE_COMPATIBILITY SameMinorVersion)
+else()
+  set(JORVEL_PACKAGE_COMPATIBILITY SameMajorVersion)
+endif()
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake
+  COMPATIBILITY ${JORVEL_PACKAGE_COMPATIBILITY})
 install(FILES ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake ${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
+include(cmake/Packaging.cmake)
 
 # Hosts of ours: static runtime too, so Wine needs no MinGW DLLs beside them.
 function(jorvel_add_host_executable name)
@@ -52,4 +63,5 @@ if(JORVEL_BUILD_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)
   add_subdirectory(tests/abi)
+  add_subdirectory(tests/consumers)
 endif()

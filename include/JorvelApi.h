@@ -27,6 +27,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "JorvelApiVersion.h" /* JORVEL_VERSION_MAJOR, _MINOR, _PATCH, _STRING */
+
 #if defined(_WIN32)
 #define JORVEL_CALL __cdecl
 #elif defined(__i386__)

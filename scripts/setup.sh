@@ -6,7 +6,7 @@ native_pkgs=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev goo
              binutils python3)
 cross_pkgs=(g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
             g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 doctest-dev
-            lld llvm)
+            lld llvm clang)
 wine_pkgs=(wine wine32:i386 wine64 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386 libasound2:i386
            libgl1 libglx-mesa0 libgl1-mesa-dri libasound2
            libasound2-plugins:i386 libasound2-plugins xvfb xauth x11-utils imagemagick

@@ -1,0 +1,50 @@
+# Makes the release archive with CPack, unpacks it into DESTINATION and checks
+# its layout: the files every release holds, no stray top-level entries, and
+# a stripped DLL.
+#   cmake -DCPACK_CONFIG=... -DARCHIVE=path/name.zip -DDESTINATION=dir -DOBJDUMP=... -P unpack_archive.cmake
+get_filename_component(name ${ARCHIVE} NAME_WLE)
+file(REMOVE ${ARCHIVE})
+execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config ${CPACK_CONFIG} RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${ARCHIVE})
+  message(FATAL_ERROR "CPack made no ${ARCHIVE}")
+endif()
+
+file(REMOVE_RECURSE ${DESTINATION})
+file(MAKE_DIRECTORY ${DESTINATION})
+file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${DESTINATION})
+set(root ${DESTINATION}/${name})
+
+set(problems)
+foreach(file
+    LICENSE README.md CHANGELOG.md
+    bin/JorvelApi.dll
+    include/JorvelApi.h include/JorvelApiVersion.h
+    lib/libJorvelApi.dll.a lib/JorvelApi.lib lib/JorvelApi.def
+    lib/cmake/JorvelApi/JorvelApiConfig.cmake lib/cmake/JorvelApi/JorvelApiConfigVersion.cmake
+    lib/cmake/JorvelApi/JorvelApiTargets.cmake)
+  if(NOT EXISTS ${root}/${file})
+    list(APPEND problems "no ${file}")
+  endif()
+endforeach()
+file(GLOB entries RELATIVE ${DESTINATION} ${DESTINATION}/*)
+if(NOT entries STREQUAL name)
+  list(APPEND problems "the archive's top level is ${entries}, not the one folder ${name}")
+endif()
+file(GLOB entries RELATIVE ${root} ${root}/*)
+list(REMOVE_ITEM entries LICENSE README.md CHANGELOG.md bin include lib)
+if(entries)
+  list(APPEND problems "stray entries: ${entries}")
+endif()
+
+execute_process(COMMAND ${OBJDUMP} -h ${root}/bin/JorvelApi.dll OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR sections MATCHES "\\.debug")
+  list(APPEND problems "bin/JorvelApi.dll is not stripped")
+endif()
+
+if(problems)
+  list(JOIN problems "\n  " problems)
+  message(FATAL_ERROR "${ARCHIVE}:\n  ${problems}")
+endif()
+file(SIZE ${ARCHIVE} archive_size)
+file(SIZE ${root}/bin/JorvelApi.dll dll_size)
+message(STATUS "${name}.zip: ${archive_size} bytes, bin/JorvelApi.dll ${dll_size} bytes, unpacked in ${root}")
