@@ -1,4 +1,6 @@
 // Gamepad exports.
+#include <cstddef>
+
 #include "api/exports.h"
 #include "input/gamepad.h"
 
@@ -12,6 +14,12 @@ JORVEL_EXPORT JorvelGamepad JORVEL_CALL Jorvel_Gamepad_New(void) {
 JORVEL_EXPORT void JORVEL_CALL Jorvel_Gamepad_Delete(JorvelGamepad gamepad) {
     api::Delete(gamepad);
 }
+
+static_assert(sizeof(JorvelGuid) == sizeof(GUID) && offsetof(GUID, Data1) == offsetof(JorvelGuid, data1) &&
+                  offsetof(GUID, Data2) == offsetof(JorvelGuid, data2) &&
+                  offsetof(GUID, Data3) == offsetof(JorvelGuid, data3) &&
+                  offsetof(GUID, Data4) == offsetof(JorvelGuid, data4),
+              "JorvelGuid has the layout of GUID");
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_Initialize(JorvelGamepad gamepad, JorvelWindow window,
                                                                   JorvelGamepadManager manager,

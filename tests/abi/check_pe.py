@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Checks the built JorvelApi.dll: a PE32 i386 DLL whose export directory is
 named JorvelApi.dll and holds exactly the .def file's names, undecorated, all
-declared in the public header, and whose import table names system DLLs only."""
+declared in the public header, and whose import table names system DLLs only.
+
+The header's JORVEL_EXPORT_LIST is the one list of exports: its declarations
+(in the same order), the .def file, the DLL and every count the README gives
+must agree with it."""
 import argparse
 import re
 import struct
@@ -86,6 +90,32 @@ def header_names(path):
     return re.findall(r"JORVEL_CALL\s+(Jorvel_\w+)\s*\(", text)
 
 
+def export_list(path):
+    """The names in the header's JORVEL_EXPORT_LIST(X) macro, in order."""
+    text = open(path, encoding="ascii").read()
+    match = re.search(r"#define\s+JORVEL_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
+    if match is None:
+        return None
+    return re.findall(r"\bX\((\w+)\)", match.group(1))
+
+
+def readme_counts(path):
+    """Every "<n> flat C functions", "<n> exports", "<n> undecorated names" and
+    "<n> exported functions" the README states."""
+    text = open(path, encoding="utf-8").read()
+    pattern = r"\b(\d+)\s+(?:flat C functions|exports|undecorated names|exported functions)\b"
+    return [int(n) for n in re.findall(pattern, text)]
+
+
+def first_difference(ours, theirs):
+    """"position k: 'a' against 'b'" for the first place two lists differ."""
+    for k, (a, b) in enumerate(zip(ours, theirs)):
+        if a != b:
+            return f"position {k}: {a!r} against {b!r}"
+    k = min(len(ours), len(theirs))
+    return f"position {k}: {len(ours)} names against {len(theirs)}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dll", required=True)
@@ -93,7 +123,7 @@ def main():
     parser.add_argument("--header", required=True)
     parser.add_argument("--complete", action="store_true",
                         help="the DLL must export every function the header declares")
-    parser.add_argument("--exports", type=int, help="the number of exports the interface has")
+    parser.add_argument("--readme", help="the README, whose counts of exports must match the list")
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
@@ -122,8 +152,29 @@ def main():
     if args.complete and sorted(exports) != sorted(declared):
         problems.append(f"declared but not exported: {sorted(set(declared) - set(exports))}")
 
-    if args.exports is not None and len(exports) != args.exports:
-        problems.append(f"{len(exports)} exports, not {args.exports}")
+    listed_once = export_list(args.header)
+    if listed_once is None:
+        problems.append("the header has no JORVEL_EXPORT_LIST")
+        listed_once = []
+    duplicates = sorted({name for name in listed_once if listed_once.count(name) > 1})
+    if duplicates:
+        problems.append(f"JORVEL_EXPORT_LIST names some exports twice: {duplicates}")
+    if listed_once != declared:
+        problems.append(f"JORVEL_EXPORT_LIST differs from the declarations: first difference at "
+                        f"{first_difference(listed_once, declared)}")
+    if listed_once != listed:
+        problems.append(f"JORVEL_EXPORT_LIST differs from the .def file: first difference at "
+                        f"{first_difference(listed_once, listed)}")
+    if sorted(exports) != sorted(listed_once):
+        problems.append(f"the DLL's exports differ from JORVEL_EXPORT_LIST: extra "
+                        f"{sorted(set(exports) - set(listed_once))}, missing {sorted(set(listed_once) - set(exports))}")
+    if args.readme:
+        counts = readme_counts(args.readme)
+        if not counts:
+            problems.append("the README states no count of exports")
+        wrong = sorted({n for n in counts if n != len(listed_once)})
+        if wrong:
+            problems.append(f"the README counts {wrong} exports; JORVEL_EXPORT_LIST has {len(listed_once)}")
 
     imports = image.imports()
     foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]

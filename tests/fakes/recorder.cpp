@@ -1,6 +1,7 @@
 #include "recorder.h"
 
 #include <cinttypes>
+#include <cstring>
 
 namespace fakes {
 
@@ -43,6 +44,56 @@ std::string Arg(const GUID& guid) {
                   static_cast<unsigned>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
                   guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
     return text;
+}
+
+bool IsCode(const std::string& name, size_t position) {
+    struct CodeArgument {
+        const char* method;
+        size_t position;
+    };
+    static const CodeArgument kCodes[] = {
+        {"SetFVF", 0},             // D3DFVF_ bits
+        {"CreateDevice", 3},       // D3DCREATE_ behaviour flags
+        {"Clear", 3},              // colour 0xAARRGGBB
+        {"CreateTexture", 3},      // D3DUSAGE_ bits
+        {"CreateSoundBuffer", 0},  // DSBCAPS_ flags
+        {"DirectInput8Create", 1}, // DIRECTINPUT_VERSION
+        {"SetProperty", 1},        // DIDFT_ object type
+    };
+    const size_t dot = name.rfind('.');
+    const char* method = name.c_str() + (dot == std::string::npos ? 0 : dot + 1);
+    for (const CodeArgument& code : kCodes)
+        if (code.position == position && std::strcmp(code.method, method) == 0) return true;
+    return false;
+}
+
+std::string Hex(unsigned long long value) {
+    if (value == 0) return "0";
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", value);
+    return text;
+}
+
+bool JournalMatcher::MatchAndExplain(const std::vector<std::string>& actual, std::ostream* out) const {
+    size_t k = 0;
+    while (k < actual.size() && k < expected_.size() && actual[k] == expected_[k]) ++k;
+    if (k == actual.size() && k == expected_.size()) return true;
+    if (out == nullptr) return false;
+    *out << "the journal has " << actual.size() << " lines; the first difference is line [" << k << "]";
+    // Two agreeing lines before it, for where it happens.
+    for (size_t before = k >= 2 ? k - 2 : 0; before < k; ++before)
+        *out << "\n       [" << before << "] " << actual[before];
+    *out << "\n  got  [" << k << "] " << (k < actual.size() ? actual[k] : "(the journal ends here)");
+    *out << "\n  want [" << k << "] " << (k < expected_.size() ? expected_[k] : "(no further line)");
+    return false;
+}
+
+void JournalMatcher::DescribeTo(std::ostream* out) const {
+    *out << "is the journal of " << expected_.size() << " lines expected";
+}
+
+void JournalMatcher::DescribeNegationTo(std::ostream* out) const {
+    *out << "is not the journal of " << expected_.size() << " lines expected";
 }
 
 std::vector<std::string> Journal::Matching(const std::string& prefix) const {

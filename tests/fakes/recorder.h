@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "platform/win32.h"
 
 namespace fakes {
@@ -53,12 +55,30 @@ std::enable_if_t<std::is_polymorphic_v<T>, std::string> Arg(T* object) {
     return Arg(static_cast<const void*>(object));
 }
 
-// "name(a, b, c)": one journal line.
+// Whether argument `position` of the journal line `name` ("label.Method" or
+// a bare entry point) is a code the source writes in hex: vertex format,
+// creation and buffer flags, usage bits, colours, versions, object types.
+bool IsCode(const std::string& name, size_t position);
+// A code in hex, "0x142"; 0 stays "0".
+std::string Hex(unsigned long long value);
+
+template <class T>
+std::string ArgAt(const std::string& name, size_t position, const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        if (IsCode(name, position)) return Hex(static_cast<std::make_unsigned_t<std::underlying_type_t<T>>>(value));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (IsCode(name, position)) return Hex(static_cast<std::make_unsigned_t<T>>(value));
+    }
+    return Arg(value);
+}
+
+// "name(a, b, c)": one journal line. Fakes and tests both build lines with
+// it, so a code reads the same on either side.
 template <class... Args>
 std::string Call(const std::string& name, const Args&... args) {
     std::string line = name + "(";
-    bool first = true;
-    ((line += (first ? "" : ", ") + Arg(args), first = false), ...);
+    size_t position = 0;
+    ((line += (position == 0 ? "" : ", ") + ArgAt(name, position, args), ++position), ...);
     return line + ")";
 }
 
@@ -73,6 +93,30 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// Matches a journal against the lines expected, and on a mismatch names the
+// first line that differs instead of leaving the reader to compare two lists.
+class JournalMatcher {
+public:
+    using is_gtest_matcher = void;
+
+    explicit JournalMatcher(std::vector<std::string> expected) : expected_(std::move(expected)) {}
+
+    bool MatchAndExplain(const std::vector<std::string>& actual, std::ostream* out) const;
+    void DescribeTo(std::ostream* out) const;
+    void DescribeNegationTo(std::ostream* out) const;
+
+private:
+    std::vector<std::string> expected_;
+};
+
+inline JournalMatcher JournalIs(std::vector<std::string> expected) {
+    return JournalMatcher(std::move(expected));
+}
+template <class... Lines>
+JournalMatcher JournalIs(const Lines&... lines) {
+    return JournalMatcher(std::vector<std::string>{std::string(lines)...});
+}
 
 // Results for methods: queued ones are used first, one per call, then the
 // fallback set with Always, then the method's own default.

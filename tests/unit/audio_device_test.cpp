@@ -5,7 +5,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
@@ -30,8 +30,8 @@ TEST_F(AudioTest, InitializeOpensTheDefaultDeviceWithPriorityCooperation) {
         JorvelAudioDevice device = NewDevice();
 
         EXPECT_EQ(Jorvel_AudioDevice_Initialize(device, fakes::FakeModule(), Window()), 0);
-        EXPECT_THAT(Journal(), ElementsAre(Call("DirectSoundCreate8", "null", nullptr),
-                                           Call("dsound1.SetCooperativeLevel", WindowArg(), 2)));
+        EXPECT_THAT(Journal(), JournalIs(Call("DirectSoundCreate8", "null", nullptr),
+                                         Call("dsound1.SetCooperativeLevel", WindowArg(), 2)));
         DeleteDevice(device);
     }
 }
@@ -58,7 +58,7 @@ TEST_F(AudioTest, InitializeThatFailsBeforeTheObjectExistsCanBeRetried) {
         JorvelAudioDevice device = NewDevice();
 
         EXPECT_EQ(Jorvel_AudioDevice_Initialize(device, c.module, Window()), c.result);
-        EXPECT_EQ(Journal(), c.journal);
+        EXPECT_THAT(Journal(), JournalIs(c.journal));
 
         // Still Created: a sound on it gets no buffer.
         JorvelSound sound = NewSound(device);
@@ -80,7 +80,7 @@ TEST_F(AudioTest, SecondInitializeOfAnOpenedDeviceMakesNoPlatformCall) {
     EXPECT_THAT(Journal(), IsEmpty());
 
     DeleteDevice(device);
-    EXPECT_THAT(Journal(), ElementsAre("dsound1.Release()"));  // the first object, once
+    EXPECT_THAT(Journal(), JournalIs("dsound1.Release()"));  // the first object, once
 }
 
 TEST_F(AudioTest, FailedCooperativeLevelKeepsTheObjectForSoundsAndDelete) {
@@ -101,7 +101,7 @@ TEST_F(AudioTest, FailedCooperativeLevelKeepsTheObjectForSoundsAndDelete) {
 
     ds.journal.Clear();
     DeleteDevice(device);
-    EXPECT_THAT(Journal(), ElementsAre("dsound1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("dsound1.Release()"));
 }
 
 TEST_F(AudioTest, DeviceNullHandleAndFreshDelete) {

@@ -4,6 +4,7 @@
 namespace {
 
 using fakes::Call;
+using fakes::JournalIs;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -22,8 +23,8 @@ TEST_F(InputTest, InitializeAsksForTheAnsiObjectAndListsAttachedGameControllersI
 
     EXPECT_EQ(Jorvel_GamepadManager_Initialize(manager, fakes::FakeModule(), Instance()), 0);
 
-    EXPECT_THAT(Journal(), ElementsAre(Call("DirectInput8Create", InstanceArg(), 0x0800, kIidDirectInput8A, nullptr),
-                                       Call("dinput1.EnumDevices", 4, 1)));
+    EXPECT_THAT(Journal(), JournalIs(Call("DirectInput8Create", InstanceArg(), 0x0800, kIidDirectInput8A, nullptr),
+                                     Call("dinput1.EnumDevices", 4, 1)));
     EXPECT_THAT(dinput.enumDeviceAnswers, ElementsAre(1, 1));
     ASSERT_EQ(Jorvel_GamepadManager_GetDeviceCount(manager), 2);
     for (uint32_t index : {0u, 1u}) {
@@ -128,7 +129,7 @@ TEST_F(InputTest, DeleteReleasesTheDirectInputObjectAndAFreshManagerCallsNothing
     ASSERT_EQ(Jorvel_GamepadManager_Initialize(manager, fakes::FakeModule(), Instance()), 0);
     dinput.journal.Clear();
     Jorvel_GamepadManager_Delete(manager);
-    EXPECT_THAT(Journal(), ElementsAre("dinput1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("dinput1.Release()"));
 }
 
 TEST_F(InputTest, NullManagerHandleGetsTheFixedResults) {

@@ -6,6 +6,7 @@
 namespace {
 
 using fakes::Call;
+using fakes::JournalIs;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -37,7 +38,7 @@ TEST_F(InputTest, InitializeOpensTheDeviceInTheFixedOrder) {
 
     std::vector<std::string> expected = InitializeCalls({0x102, 0x202});
     expected.push_back(Call("device1.SetCooperativeLevel", WindowArg(), 6));
-    EXPECT_EQ(Journal(), expected);
+    EXPECT_THAT(Journal(), JournalIs(expected));
     EXPECT_TRUE(dinput.enumObjectsGotTheDevice);
     EXPECT_THAT(dinput.enumObjectAnswers, ElementsAre(1, 1));
     // The capabilities record goes in with its size and nothing else.
@@ -128,10 +129,10 @@ TEST_F(InputTest, CapabilitiesDecidePollingAndTheButtonCount) {
         GamepadState state;
         ASSERT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
         if (c.polls) {
-            EXPECT_THAT(Journal(), ElementsAre(Call(device + ".Acquire"), Call(device + ".Poll"),
-                                               Call(device + ".GetDeviceState", 24)));
+            EXPECT_THAT(Journal(), JournalIs(Call(device + ".Acquire"), Call(device + ".Poll"),
+                                             Call(device + ".GetDeviceState", 24)));
         } else {
-            EXPECT_THAT(Journal(), ElementsAre(Call(device + ".Acquire"), Call(device + ".GetDeviceState", 24)));
+            EXPECT_THAT(Journal(), JournalIs(Call(device + ".Acquire"), Call(device + ".GetDeviceState", 24)));
         }
     }
 }
@@ -188,7 +189,7 @@ TEST_F(InputTest, GetStateResultsAndWhatTheBufferHoldsAfterEachStep) {
         std::vector<std::string> calls;
         for (const std::string& method : c.calls)
             calls.push_back(method == "GetDeviceState" ? Call("device1." + method, 24) : Call("device1." + method));
-        EXPECT_EQ(Journal(), calls);
+        EXPECT_THAT(Journal(), JournalIs(calls));
         if (c.zeroed) {
             EXPECT_THAT(Bytes(state), Each(0));
         } else {
@@ -200,7 +201,7 @@ TEST_F(InputTest, GetStateResultsAndWhatTheBufferHoldsAfterEachStep) {
     dinput.journal.Clear();
     GamepadState state;
     EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
-    EXPECT_THAT(Journal(), ElementsAre("device1.Acquire()", "device1.Poll()", "device1.GetDeviceState(24)"));
+    EXPECT_THAT(Journal(), JournalIs("device1.Acquire()", "device1.Poll()", "device1.GetDeviceState(24)"));
 }
 
 TEST_F(InputTest, AFailingInitializeStepLeavesTheStateItsPositionDecides) {
@@ -240,7 +241,7 @@ TEST_F(InputTest, AFailingInitializeStepLeavesTheStateItsPositionDecides) {
         if (c.keepsDevice) {
             // Still read through the half-configured device.
             EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), S_OK);
-            EXPECT_THAT(fresh.journal.Lines(), ElementsAre("device1.Acquire()", "device1.GetDeviceState(24)"));
+            EXPECT_THAT(fresh.journal.Lines(), JournalIs("device1.Acquire()", "device1.GetDeviceState(24)"));
             fresh.journal.Clear();
             EXPECT_EQ(Jorvel_Gamepad_Initialize(gamepad, Window(), manager, &guid), kFail);
             EXPECT_THAT(fresh.journal.Lines(), IsEmpty());
@@ -302,7 +303,7 @@ TEST_F(InputTest, DeleteUnacquiresThenReleasesTheDevice) {
     ASSERT_EQ(Jorvel_Gamepad_Initialize(gamepad, Window(), manager, &guid), 0);
     dinput.journal.Clear();
     Jorvel_Gamepad_Delete(gamepad);
-    EXPECT_THAT(Journal(), ElementsAre("device1.Unacquire()", "device1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("device1.Unacquire()", "device1.Release()"));
 }
 
 TEST_F(InputTest, NullGamepadHandleGetsTheFixedResults) {

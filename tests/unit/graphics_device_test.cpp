@@ -6,7 +6,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x8876086Cu);  // D3DERR_INVALIDCALL
@@ -22,11 +22,11 @@ TEST_F(GraphicsTest, InitializeCreatesTheDeviceSetsTheDefaultStateAndFetchesTheB
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
 
-    EXPECT_EQ(Journal(), Concat<std::string>({
+    EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({
                              {Call("Direct3DCreate9", 32), Call("d3d1.CreateDevice", 0, 1, WindowArg(), 0x46)},
                              DefaultStateCalls(),
                              {Call("device1.GetRenderTarget", 0)},
-                         }));
+                         })));
 }
 
 TEST_F(GraphicsTest, PresentationParametersFollowTheSettings) {
@@ -125,7 +125,7 @@ TEST_F(GraphicsTest, AfterAllAttemptsFailOnlyDeleteDoesAnything) {
     EXPECT_THAT(Journal(), IsEmpty());
 
     Delete(device);
-    EXPECT_THAT(Journal(), ElementsAre("d3d1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("d3d1.Release()"));
 }
 
 TEST_F(GraphicsTest, InitializeWithoutAFactoryLeavesTheDeviceEmptyAndRetryable) {
@@ -149,7 +149,7 @@ TEST_F(GraphicsTest, InitializeWithoutAFactoryLeavesTheDeviceEmptyAndRetryable) 
         JorvelGraphicsDevice device = NewDevice();
 
         EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, c.module, &settings), 0);
-        EXPECT_EQ(Journal(), c.journal);
+        EXPECT_THAT(Journal(), JournalIs(c.journal));
         EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), E_FAIL);
 
         d3d.factoryReturnsNull = false;
@@ -182,14 +182,14 @@ TEST_F(GraphicsTest, FailedBackBufferFetchStillInitializes) {
     d3d.journal.Clear();
 
     Delete(device);  // no back buffer to release
-    EXPECT_THAT(Journal(), ElementsAre("device1.SetTexture(0, null)", "device1.Release()", "d3d1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("device1.SetTexture(0, null)", "device1.Release()", "d3d1.Release()"));
 }
 
 TEST_F(GraphicsTest, DeleteReleasesInOrder) {
     JorvelGraphicsDevice device = ReadyDevice();
     Delete(device);
-    EXPECT_THAT(Journal(), ElementsAre("device1.SetTexture(0, null)", "backbuffer1.Release()", "device1.Release()",
-                                       "d3d1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("device1.SetTexture(0, null)", "backbuffer1.Release()", "device1.Release()",
+                                     "d3d1.Release()"));
 }
 
 TEST_F(GraphicsTest, ResetReleasesTheBackBufferFirstThenRestoresStateAndReturnsTheCodeUnchanged) {
@@ -199,11 +199,11 @@ TEST_F(GraphicsTest, ResetReleasesTheBackBufferFirstThenRestoresStateAndReturnsT
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), kPositive);
 
-    EXPECT_EQ(Journal(), Concat<std::string>({
+    EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({
                              {"backbuffer1.Release()", "device1.Reset()"},
                              DefaultStateCalls(),
                              {Call("device1.GetRenderTarget", 0)},
-                         }));
+                         })));
     EXPECT_EQ(d3d.presentations.back().BackBufferWidth, 1024u);
     EXPECT_EQ(d3d.presentations.back().EnableAutoDepthStencil, FALSE);
     d3d.journal.Clear();
@@ -217,7 +217,7 @@ TEST_F(GraphicsTest, FailedResetLeavesNoBackBufferAndCanBeRetried) {
     const DeviceSettings settings = Settings();
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), D3DERR_DEVICELOST);
-    EXPECT_THAT(Journal(), ElementsAre("backbuffer1.Release()", "device1.Reset()"));
+    EXPECT_THAT(Journal(), JournalIs("backbuffer1.Release()", "device1.Reset()"));
 
     d3d.journal.Clear();
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), S_OK);

@@ -7,7 +7,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x8876086Cu);  // D3DERR_INVALIDCALL
@@ -31,13 +31,13 @@ TEST_F(GraphicsTest, ClearAddsTheStencilOnlyAfterALayerAndRestartsTheNumbering) 
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
 
     EXPECT_THAT(d3d.journal.Matching("device1.Clear"),
-                ElementsAre(Call("device1.Clear", 0, "null", 1, 0xFF102030u, 0, 0),
-                            Call("device1.Clear", 0, "null", 5, 0u, 0, 0),
-                            Call("device1.Clear", 0, "null", 1, 0x80FFFFFFu, 0, 0),
-                            Call("device1.Clear", 0, "null", 5, 1u, 0, 0)));
+                JournalIs(Call("device1.Clear", 0, "null", 1, 0xFF102030u, 0, 0),
+                          Call("device1.Clear", 0, "null", 5, 0u, 0, 0),
+                          Call("device1.Clear", 0, "null", 1, 0x80FFFFFFu, 0, 0),
+                          Call("device1.Clear", 0, "null", 5, 1u, 0, 0)));
     EXPECT_THAT(d3d.journal.Matching("device1.SetRenderState(57"),
-                ElementsAre(Call("device1.SetRenderState", 57, 1), Call("device1.SetRenderState", 57, 1),
-                            Call("device1.SetRenderState", 57, 2), Call("device1.SetRenderState", 57, 1)));
+                JournalIs(Call("device1.SetRenderState", 57, 1), Call("device1.SetRenderState", 57, 1),
+                          Call("device1.SetRenderState", 57, 2), Call("device1.SetRenderState", 57, 1)));
 }
 
 TEST_F(GraphicsTest, FailingClearStillEndsTheRunOfLayers) {
@@ -49,7 +49,7 @@ TEST_F(GraphicsTest, FailingClearStillEndsTheRunOfLayers) {
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0), kFailure);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0), S_OK);
     EXPECT_THAT(d3d.journal.Matching("device1.Clear"),
-                ElementsAre(Call("device1.Clear", 0, "null", 5, 0u, 0, 0), Call("device1.Clear", 0, "null", 1, 0u, 0, 0)));
+                JournalIs(Call("device1.Clear", 0, "null", 5, 0u, 0, 0), Call("device1.Clear", 0, "null", 1, 0u, 0, 0)));
 }
 
 TEST_F(GraphicsTest, ResetKeepsTheStencilLayer) {
@@ -58,7 +58,7 @@ TEST_F(GraphicsTest, ResetKeepsTheStencilLayer) {
     const DeviceSettings settings = Settings();
     ASSERT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), S_OK);
     Jorvel_GraphicsDevice_Clear(device, 0);
-    EXPECT_THAT(d3d.journal.Matching("device1.Clear"), ElementsAre(Call("device1.Clear", 0, "null", 5, 0u, 0, 0)));
+    EXPECT_THAT(d3d.journal.Matching("device1.Clear"), JournalIs(Call("device1.Clear", 0, "null", 5, 0u, 0, 0)));
 }
 
 // The frame operations that return an HRESULT, with the platform method each
@@ -120,7 +120,7 @@ TEST_F(GraphicsTest, FrameOperationsRefuseWithoutADevice) {
     // A stencil layer refused for want of a device opens nothing.
     JorvelGraphicsDevice ready = ReadyDevice();
     Jorvel_GraphicsDevice_Clear(ready, 0);
-    EXPECT_THAT(d3d.journal.Matching("device1.Clear"), ElementsAre(Call("device1.Clear", 0, "null", 1, 0u, 0, 0)));
+    EXPECT_THAT(d3d.journal.Matching("device1.Clear"), JournalIs(Call("device1.Clear", 0, "null", 1, 0u, 0, 0)));
 }
 
 TEST_F(GraphicsTest, PresentAndScenePassTheFixedArguments) {
@@ -128,8 +128,8 @@ TEST_F(GraphicsTest, PresentAndScenePassTheFixedArguments) {
     Jorvel_GraphicsDevice_BeginScene(device);
     Jorvel_GraphicsDevice_EndScene(device);
     Jorvel_GraphicsDevice_Present(device);
-    EXPECT_THAT(Journal(), ElementsAre("device1.BeginScene()", "device1.EndScene()",
-                                       "device1.Present(null, null, null, null)"));
+    EXPECT_THAT(Journal(), JournalIs("device1.BeginScene()", "device1.EndScene()",
+                                     "device1.Present(null, null, null, null)"));
 }
 
 TEST_F(GraphicsTest, StateSettersHandArgumentsOnUnread) {
@@ -139,9 +139,9 @@ TEST_F(GraphicsTest, StateSettersHandArgumentsOnUnread) {
     Jorvel_GraphicsDevice_SetRenderState(device, 0x7FFFFFFF, 0xFFFFFFFF);
     Jorvel_GraphicsDevice_SetViewport(device, reinterpret_cast<const JorvelViewport*>(&viewport));
     Jorvel_GraphicsDevice_SetViewport(device, nullptr);
-    EXPECT_THAT(Journal(), ElementsAre(Call("device1.SetRenderState", 27, 1),
-                                       Call("device1.SetRenderState", 0x7FFFFFFF, 0xFFFFFFFFu),
-                                       Call("device1.SetViewport", Pointer(&viewport)), "device1.SetViewport(null)"));
+    EXPECT_THAT(Journal(), JournalIs(Call("device1.SetRenderState", 27, 1),
+                                     Call("device1.SetRenderState", 0x7FFFFFFF, 0xFFFFFFFFu),
+                                     Call("device1.SetViewport", Pointer(&viewport)), "device1.SetViewport(null)"));
 }
 
 TEST_F(GraphicsTest, SetTransformTranslatesTheThreeCodesAndIgnoresOthers) {
@@ -149,9 +149,9 @@ TEST_F(GraphicsTest, SetTransformTranslatesTheThreeCodesAndIgnoresOthers) {
     const D3DMATRIX matrix{};
     const auto* host = reinterpret_cast<const JorvelMatrix*>(&matrix);
     for (int32_t code : {0, 1, 2, 3, -1, 256, INT32_MIN}) Jorvel_GraphicsDevice_SetTransform(device, code, host);
-    EXPECT_THAT(Journal(), ElementsAre(Call("device1.SetTransform", 256, Pointer(&matrix)),
-                                       Call("device1.SetTransform", 2, Pointer(&matrix)),
-                                       Call("device1.SetTransform", 3, Pointer(&matrix))));
+    EXPECT_THAT(Journal(), JournalIs(Call("device1.SetTransform", 256, Pointer(&matrix)),
+                                     Call("device1.SetTransform", 2, Pointer(&matrix)),
+                                     Call("device1.SetTransform", 3, Pointer(&matrix))));
 }
 
 TEST_F(GraphicsTest, SetTextureBindsTheTextureOrNothing) {
@@ -161,8 +161,8 @@ TEST_F(GraphicsTest, SetTextureBindsTheTextureOrNothing) {
     Jorvel_GraphicsDevice_SetTexture(device, ready);
     Jorvel_GraphicsDevice_SetTexture(device, neverReset);
     Jorvel_GraphicsDevice_SetTexture(device, nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("device1.SetTexture(0, texture1)", "device1.SetTexture(0, null)",
-                                       "device1.SetTexture(0, null)"));
+    EXPECT_THAT(Journal(), JournalIs("device1.SetTexture(0, texture1)", "device1.SetTexture(0, null)",
+                                     "device1.SetTexture(0, null)"));
 }
 
 TEST_F(GraphicsTest, SetRenderTargetFallsBackToTheBackBuffer) {
@@ -180,9 +180,9 @@ TEST_F(GraphicsTest, SetRenderTargetFallsBackToTheBackBuffer) {
     EXPECT_EQ(Jorvel_GraphicsDevice_SetRenderTarget(device, neverReset), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_SetRenderTarget(device, partial), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_SetRenderTarget(device, nullptr), S_OK);
-    EXPECT_THAT(Journal(), ElementsAre("device1.SetRenderTarget(0, surface1)", "device1.SetRenderTarget(0, backbuffer1)",
-                                       "device1.SetRenderTarget(0, backbuffer1)",
-                                       "device1.SetRenderTarget(0, backbuffer1)"));
+    EXPECT_THAT(Journal(), JournalIs("device1.SetRenderTarget(0, surface1)", "device1.SetRenderTarget(0, backbuffer1)",
+                                     "device1.SetRenderTarget(0, backbuffer1)",
+                                     "device1.SetRenderTarget(0, backbuffer1)"));
 }
 
 TEST_F(GraphicsTest, SetRenderTargetWithoutABackBufferPassesNull) {
@@ -190,7 +190,7 @@ TEST_F(GraphicsTest, SetRenderTargetWithoutABackBufferPassesNull) {
     JorvelGraphicsDevice device = ReadyDevice();
     d3d.script.Queue("device1.SetRenderTarget", kFailure);
     EXPECT_EQ(Jorvel_GraphicsDevice_SetRenderTarget(device, nullptr), kFailure);
-    EXPECT_THAT(Journal(), ElementsAre("device1.SetRenderTarget(0, null)"));
+    EXPECT_THAT(Journal(), JournalIs("device1.SetRenderTarget(0, null)"));
 }
 
 TEST_F(GraphicsTest, UpdateCopiesBetweenTheTexturesOnlyWhenBothAreGiven) {
@@ -214,12 +214,12 @@ TEST_F(GraphicsTest, UpdateCopiesBetweenTheTexturesOnlyWhenBothAreGiven) {
     Jorvel_GraphicsDevice_UpdateTexture(device, nullptr, destination);
     Jorvel_GraphicsDevice_UpdateTexture(device, source, nullptr);
 
-    EXPECT_THAT(Journal(), ElementsAre(Call("device1.UpdateSurface", "surface1", Pointer(&rect), "surface2",
+    EXPECT_THAT(Journal(), JournalIs(Call("device1.UpdateSurface", "surface1", Pointer(&rect), "surface2",
                                             Pointer(&point)),
-                                       "device1.UpdateSurface(surface1, null, surface2, null)",
-                                       "device1.UpdateSurface(null, null, surface2, null)",
-                                       "device1.UpdateTexture(texture1, texture2)",
-                                       "device1.UpdateTexture(texture1, null)"));
+                                     "device1.UpdateSurface(surface1, null, surface2, null)",
+                                     "device1.UpdateSurface(null, null, surface2, null)",
+                                     "device1.UpdateTexture(texture1, texture2)",
+                                     "device1.UpdateTexture(texture1, null)"));
 }
 
 TEST_F(GraphicsTest, AvailableTextureMemoryIsThePlatformValue) {

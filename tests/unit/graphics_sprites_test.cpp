@@ -6,7 +6,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 std::string Pointer(const void* pointer) {
@@ -36,7 +36,7 @@ TEST_F(GraphicsTest, SpriteRunDrawsItsWindowOfTheWholeArrays) {
         d3d.journal.Clear();
         Jorvel_GraphicsDevice_DrawSpritePrimitives(device, vertices.data(), indices.data(), c.first, c.count);
         const auto* indexBytes = reinterpret_cast<const unsigned char*>(indices.data()) + c.indexByteOffset;
-        EXPECT_THAT(Journal(), ElementsAre(Call("device1.DrawIndexedPrimitiveUP", 4, c.minVertex, c.vertexCount,
+        EXPECT_THAT(Journal(), JournalIs(Call("device1.DrawIndexedPrimitiveUP", 4, c.minVertex, c.vertexCount,
                                                 c.primitiveCount, Pointer(indexBytes), 101,
                                                 Pointer(vertices.data()), 24)));
     }

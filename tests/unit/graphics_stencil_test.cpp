@@ -4,7 +4,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x8876086Cu);
@@ -43,7 +43,7 @@ TEST_F(GraphicsTest, StencilModeSequences) {
             SCOPED_TRACE(static_cast<int>(step.mode));
             d3d.journal.Clear();
             EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, step.mode), S_OK);
-            EXPECT_EQ(Journal(), step.calls);
+            EXPECT_THAT(Journal(), JournalIs(step.calls));
         }
         Delete(device);
     }
@@ -60,10 +60,10 @@ TEST_F(GraphicsTest, TheLayerAfter255ClearsTheStencilAndStartsAt1) {
     d3d.journal.Clear();
 
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
-    EXPECT_EQ(Journal(), Concat<std::string>({{kStencilClear}, StencilStates(1, 8, 1, 3)}));
+    EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({{kStencilClear}, StencilStates(1, 8, 1, 3)})));
     d3d.journal.Clear();
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
-    EXPECT_EQ(Journal(), StencilStates(1, 8, 2, 3));
+    EXPECT_THAT(Journal(), JournalIs(StencilStates(1, 8, 2, 3)));
 }
 
 TEST_F(GraphicsTest, AFailingWrapClearIsReportedAndLeavesNoLayer) {
@@ -73,7 +73,7 @@ TEST_F(GraphicsTest, AFailingWrapClearIsReportedAndLeavesNoLayer) {
     d3d.script.Queue("device1.Clear", kFailure);
 
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), kFailure);
-    EXPECT_THAT(Journal(), ElementsAre(kStencilClear));  // no render state
+    EXPECT_THAT(Journal(), JournalIs(kStencilClear));  // no render state
     d3d.journal.Clear();
 
     // The counter reads 0: Clear leaves the stencil alone, and the next layer
@@ -81,9 +81,9 @@ TEST_F(GraphicsTest, AFailingWrapClearIsReportedAndLeavesNoLayer) {
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_InsideLayer), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
-    EXPECT_EQ(Journal(), Concat<std::string>({StencilStates(1, 3, 0, 1),
+    EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({StencilStates(1, 3, 0, 1),
                                               {Call("device1.Clear", 0, "null", 1, 0u, 0, 0)},
-                                              StencilStates(1, 8, 1, 3)}));
+                                              StencilStates(1, 8, 1, 3)})));
 }
 
 }  // namespace

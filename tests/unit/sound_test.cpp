@@ -7,9 +7,8 @@
 namespace {
 
 using fakes::Call;
+using fakes::JournalIs;
 using fakes::FakeSoundBuffer8;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
@@ -67,9 +66,9 @@ TEST_F(AudioTest, FirstUploadMakesTheBufferThenCopies) {
 
     Jorvel_Sound_SetData(sound, 2, data.data(), 6);
 
-    EXPECT_THAT(Journal(), ElementsAre(Call("dsound1.CreateSoundBuffer", 0x100E0, 16, nullptr),
-                                       Call("created1.QueryInterface", kIidBuffer8), "created1.Release()",
-                                       Call("buffer1.Lock", 2, 6, 0), Call("buffer1.Unlock", "@2", 6, "null", 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("dsound1.CreateSoundBuffer", 0x100E0, 16, nullptr),
+                                     Call("created1.QueryInterface", kIidBuffer8), "created1.Release()",
+                                     Call("buffer1.Lock", 2, 6, 0), Call("buffer1.Unlock", "@2", 6, "null", 0)));
     std::vector<uint8_t> expected(16, FakeSoundBuffer8::kUntouched);
     std::copy(data.begin(), data.end(), expected.begin() + 2);
     EXPECT_EQ(ds.lastBuffer->memory, expected);
@@ -77,7 +76,7 @@ TEST_F(AudioTest, FirstUploadMakesTheBufferThenCopies) {
 
     ds.journal.Clear();  // later uploads reuse the buffer
     Jorvel_Sound_SetData(sound, 0, data.data(), 2);
-    EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.Lock", 0, 2, 0), Call("buffer1.Unlock", "@0", 2, "null", 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("buffer1.Lock", 0, 2, 0), Call("buffer1.Unlock", "@0", 2, "null", 0)));
 }
 
 TEST_F(AudioTest, FormatAndDescriptionRecordsFollowTheConfiguration) {
@@ -183,7 +182,7 @@ TEST_F(AudioTest, FailedCreationIsRetriedWithTheConfigurationThenInForce) {
         const std::vector<uint8_t> data = Bytes(4, 1);
 
         Jorvel_Sound_SetData(sound, 0, data.data(), 4);
-        EXPECT_EQ(Journal(), c.journal);  // nothing locked
+        EXPECT_THAT(Journal(), JournalIs(c.journal));  // nothing locked
         EXPECT_EQ(Jorvel_Sound_IsBufferReady(sound), 0u);
         EXPECT_EQ(Jorvel_Sound_SetVolume(sound, 0), kFail);
 
@@ -230,7 +229,7 @@ TEST_F(AudioTest, UploadsWrapToTheStartAndReadNoMoreThanTheHostGave) {
 
         Jorvel_Sound_SetData(sound, c.offset, data.data(), c.size);
 
-        EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.Lock", c.offset, c.size, 0), c.unlock));
+        EXPECT_THAT(Journal(), JournalIs(Call("buffer1.Lock", c.offset, c.size, 0), c.unlock));
         std::vector<uint8_t> expected;
         for (int index : c.layout)
             expected.push_back(index < 0 ? FakeSoundBuffer8::kUntouched : data[static_cast<size_t>(index)]);
@@ -249,7 +248,7 @@ TEST_F(AudioTest, FailedLockCopiesNothingAndSkipsUnlock) {
     Jorvel_Sound_SetData(sound, 0, data.data(), 8);
     Jorvel_Sound_SetData(sound, 20, data.data(), 8);  // the platform refuses an offset past the end
 
-    EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.Lock", 0, 8, 0), Call("buffer1.Lock", 20, 8, 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("buffer1.Lock", 0, 8, 0), Call("buffer1.Lock", 20, 8, 0)));
     EXPECT_EQ(ds.lastBuffer->memory, before);
 }
 
@@ -265,14 +264,14 @@ TEST_F(AudioTest, ConfigurationAfterCreationWaitsForResetBuffer) {
     const std::vector<uint8_t> data = Bytes(4, 1);
     Jorvel_Sound_SetData(sound, 0, data.data(), 4);
     Jorvel_Sound_Play(sound, 0);
-    EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.Lock", 0, 4, 0), Call("buffer1.Unlock", "@0", 4, "null", 0),
-                                       Call("buffer1.Play", 0, 0, 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("buffer1.Lock", 0, 4, 0), Call("buffer1.Unlock", "@0", 4, "null", 0),
+                                     Call("buffer1.Play", 0, 0, 0)));
     EXPECT_EQ(ds.descriptions.size(), 1u);
 
     Jorvel_Sound_SetBufferSize(sound, 64);
     ds.journal.Clear();
     Jorvel_Sound_ResetBuffer(sound);
-    EXPECT_THAT(Journal(), ElementsAre("buffer1.Stop()", "buffer1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("buffer1.Stop()", "buffer1.Release()"));
     EXPECT_EQ(Jorvel_Sound_IsBufferReady(sound), 0u);
     EXPECT_EQ(Jorvel_Sound_GetStatus(sound), 0u);
 
@@ -289,8 +288,8 @@ TEST_F(AudioTest, ConfigurationAfterCreationWaitsForResetBuffer) {
 TEST_F(AudioTest, PlayTurnsTheLoopByteIntoTheLoopingFlag) {
     JorvelSound sound = BufferedSound();
     for (uint8_t loop : {0, 1, 2, 0xFF}) Jorvel_Sound_Play(sound, loop);
-    EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.Play", 0, 0, 0), Call("buffer1.Play", 0, 0, 1),
-                                       Call("buffer1.Play", 0, 0, 1), Call("buffer1.Play", 0, 0, 1)));
+    EXPECT_THAT(Journal(), JournalIs(Call("buffer1.Play", 0, 0, 0), Call("buffer1.Play", 0, 0, 1),
+                                     Call("buffer1.Play", 0, 0, 1), Call("buffer1.Play", 0, 0, 1)));
 }
 
 TEST_F(AudioTest, ShapingControlsPassValuesAndResultsUnchanged) {
@@ -317,10 +316,10 @@ TEST_F(AudioTest, PositionAndStatusReportThePlatformOrZeroOnRefusal) {
     EXPECT_EQ(Jorvel_Sound_GetStatus(sound), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
     Jorvel_Sound_Stop(sound);
     EXPECT_EQ(Jorvel_Sound_GetStatus(sound), 0u);
-    EXPECT_THAT(Journal(), ElementsAre(Call("buffer1.SetCurrentPosition", 12),
-                                       Call("buffer1.GetCurrentPosition", "play", "null"),
-                                       Call("buffer1.Play", 0, 0, 1), "buffer1.GetStatus()", "buffer1.Stop()",
-                                       "buffer1.GetStatus()"));
+    EXPECT_THAT(Journal(), JournalIs(Call("buffer1.SetCurrentPosition", 12),
+                                     Call("buffer1.GetCurrentPosition", "play", "null"),
+                                     Call("buffer1.Play", 0, 0, 1), "buffer1.GetStatus()", "buffer1.Stop()",
+                                     "buffer1.GetStatus()"));
 
     // Refusals, including of the calls whose results are dropped.
     ds.script.Always("buffer1.GetCurrentPosition", DSERR_BUFFERLOST);
@@ -343,9 +342,9 @@ TEST_F(AudioTest, DeleteOfAPlayingSoundStopsThenReleasesOnce) {
     ds.journal.Clear();
 
     DeleteSound(sound);
-    EXPECT_THAT(Journal(), ElementsAre("buffer1.Stop()", "buffer1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("buffer1.Stop()", "buffer1.Release()"));
     DeleteDevice(device);
-    EXPECT_THAT(Journal(), ElementsAre("buffer1.Stop()", "buffer1.Release()", "dsound1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("buffer1.Stop()", "buffer1.Release()", "dsound1.Release()"));
 }
 
 TEST_F(AudioTest, SoundsKeepTheirOwnConfiguration) {

@@ -7,7 +7,7 @@
 namespace {
 
 using fakes::Call;
-using ::testing::ElementsAre;
+using fakes::JournalIs;
 using ::testing::IsEmpty;
 
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x8876086Cu);
@@ -35,9 +35,9 @@ TEST_F(GraphicsTest, ResetCreatesOneLevelAndFetchesItsSurface) {
     JorvelTexture texture = NewTexture();
     const TextureSize size{100, 37};  // not a power of two: passed on as it is
     EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT), S_OK);
-    EXPECT_THAT(Journal(), ElementsAre("device1.GetDeviceCaps()",
-                                       Call("device1.CreateTexture", 100, 37, 1, 1, 21, 0, "null"),
-                                       "texture1.GetSurfaceLevel(0)", "surface1.GetDesc()"));
+    EXPECT_THAT(Journal(), JournalIs("device1.GetDeviceCaps()",
+                                     Call("device1.CreateTexture", 100, 37, 1, 1, 21, 0, "null"),
+                                     "texture1.GetSurfaceLevel(0)", "surface1.GetDesc()"));
 }
 
 TEST_F(GraphicsTest, ResetDropsTheDynamicBitOnlyWithoutDynamicTextures) {
@@ -61,7 +61,7 @@ TEST_F(GraphicsTest, ResetDropsTheDynamicBitOnlyWithoutDynamicTextures) {
         const TextureSize size{8, 8};
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, c.usage, D3DPOOL_SYSTEMMEM), S_OK);
         EXPECT_THAT(d3d.journal.Matching("device1.CreateTexture"),
-                    ElementsAre(Call("device1.CreateTexture", 8, 8, 1, c.created, 21, 2, "null")));
+                    JournalIs(Call("device1.CreateTexture", 8, 8, 1, c.created, 21, 2, "null")));
     }
 }
 
@@ -70,9 +70,9 @@ TEST_F(GraphicsTest, ResetReleasesTheOldObjectsFirstSurfaceBeforeTexture) {
     JorvelTexture texture = ReadyTexture(device);
     const TextureSize size{16, 16};
     EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED), S_OK);
-    EXPECT_THAT(Journal(), ElementsAre("surface1.Release()", "texture1.Release()", "device1.GetDeviceCaps()",
-                                       Call("device1.CreateTexture", 16, 16, 1, 0, 21, 1, "null"),
-                                       "texture2.GetSurfaceLevel(0)", "surface2.GetDesc()"));
+    EXPECT_THAT(Journal(), JournalIs("surface1.Release()", "texture1.Release()", "device1.GetDeviceCaps()",
+                                     Call("device1.CreateTexture", 16, 16, 1, 0, 21, 1, "null"),
+                                     "texture2.GetSurfaceLevel(0)", "surface2.GetDesc()"));
 }
 
 TEST_F(GraphicsTest, ResetWithoutADeviceEmptiesTheTexture) {
@@ -91,7 +91,7 @@ TEST_F(GraphicsTest, ResetWithoutADeviceEmptiesTheTexture) {
         EXPECT_TRUE(record.IsZero());
         EXPECT_EQ(Jorvel_Texture_Unlock(texture), E_FAIL);
         Jorvel_GraphicsDevice_SetTexture(device, texture);
-        EXPECT_THAT(Journal(), ElementsAre("device1.SetTexture(0, null)"));
+        EXPECT_THAT(Journal(), JournalIs("device1.SetTexture(0, null)"));
         d3d.journal.Clear();
 
         // The same texture is made again on the device.
@@ -122,10 +122,10 @@ TEST_F(GraphicsTest, ResetFailuresReturnTheCodeAndKeepWhatWasMade) {
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED), kFailure);
         d3d.journal.Clear();
         Jorvel_GraphicsDevice_SetTexture(device, texture);
-        EXPECT_EQ(Journal(), c.bound);
+        EXPECT_THAT(Journal(), JournalIs(c.bound));
         d3d.journal.Clear();
         Delete(texture);
-        EXPECT_EQ(Journal(), c.released);
+        EXPECT_THAT(Journal(), JournalIs(c.released));
         Delete(device);
     }
 }
@@ -137,7 +137,7 @@ TEST_F(GraphicsTest, LockHandsBackPointerThenPitch) {
     LockRecord record;
 
     ASSERT_EQ(Jorvel_Texture_Lock(texture, reinterpret_cast<const JorvelRect*>(&rect), record.get()), S_OK);
-    EXPECT_THAT(Journal(), ElementsAre(Call("surface1.LockRect", 2, 3, 10, 7, 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("surface1.LockRect", 2, 3, 10, 7, 0)));
     const auto* surface = static_cast<fakes::FakeSurface*>(d3d.objects.back().get());
     ASSERT_EQ(surface->Label(), "surface1");
     const unsigned char* bits = surface->pixels.data() + 3 * surface->pitch + 2 * 4;
@@ -197,16 +197,16 @@ TEST_F(GraphicsTest, LockFailuresZeroTheRecordButANullHandleLeavesIt) {
     const TextureSize size{8, 8};
     EXPECT_EQ(Jorvel_Texture_Reset(nullptr, device, &size, 0, 0), E_FAIL);
     Jorvel_Texture_Delete(nullptr);
-    EXPECT_THAT(Journal(), ElementsAre(Call("surface1.LockRect", 0, 0, 4, 4, 0)));
+    EXPECT_THAT(Journal(), JournalIs(Call("surface1.LockRect", 0, 0, 4, 4, 0)));
 }
 
 TEST_F(GraphicsTest, DeleteReleasesTheSurfaceBeforeTheTexture) {
     JorvelGraphicsDevice device = ReadyDevice();
     JorvelTexture texture = ReadyTexture(device);
     Delete(texture);
-    EXPECT_THAT(Journal(), ElementsAre("surface1.Release()", "texture1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("surface1.Release()", "texture1.Release()"));
     Delete(NewTexture());
-    EXPECT_THAT(Journal(), ElementsAre("surface1.Release()", "texture1.Release()"));
+    EXPECT_THAT(Journal(), JournalIs("surface1.Release()", "texture1.Release()"));
 }
 
 }  // namespace

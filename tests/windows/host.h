@@ -35,61 +35,9 @@ struct Jorvel {
         return function;
     }
 
-#define JORVEL_FIND(name) decltype(&::name) name = Find<decltype(&::name)>(#name)
-    JORVEL_FIND(Jorvel_GraphicsDevice_New);
-    JORVEL_FIND(Jorvel_GraphicsDevice_Delete);
-    JORVEL_FIND(Jorvel_GraphicsDevice_Initialize);
-    JORVEL_FIND(Jorvel_GraphicsDevice_Reset);
-    JORVEL_FIND(Jorvel_GraphicsDevice_TestCooperativeLevel);
-    JORVEL_FIND(Jorvel_GraphicsDevice_BeginScene);
-    JORVEL_FIND(Jorvel_GraphicsDevice_EndScene);
-    JORVEL_FIND(Jorvel_GraphicsDevice_Present);
-    JORVEL_FIND(Jorvel_GraphicsDevice_Clear);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetRenderState);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetTexture);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetTransform);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetViewport);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetRenderTarget);
-    JORVEL_FIND(Jorvel_GraphicsDevice_UpdateSurface);
-    JORVEL_FIND(Jorvel_GraphicsDevice_UpdateTexture);
-    JORVEL_FIND(Jorvel_GraphicsDevice_GetAvailableTextureMemorySize);
-    JORVEL_FIND(Jorvel_GraphicsDevice_GetTextureCaps);
-    JORVEL_FIND(Jorvel_GraphicsDevice_DrawSpritePrimitives);
-    JORVEL_FIND(Jorvel_GraphicsDevice_SetupStencil);
-    JORVEL_FIND(Jorvel_Texture_New);
-    JORVEL_FIND(Jorvel_Texture_Delete);
-    JORVEL_FIND(Jorvel_Texture_Reset);
-    JORVEL_FIND(Jorvel_Texture_Lock);
-    JORVEL_FIND(Jorvel_Texture_Unlock);
-    JORVEL_FIND(Jorvel_AudioDevice_New);
-    JORVEL_FIND(Jorvel_AudioDevice_Delete);
-    JORVEL_FIND(Jorvel_AudioDevice_Initialize);
-    JORVEL_FIND(Jorvel_Sound_New);
-    JORVEL_FIND(Jorvel_Sound_Delete);
-    JORVEL_FIND(Jorvel_Sound_SetFormat);
-    JORVEL_FIND(Jorvel_Sound_SetBufferSize);
-    JORVEL_FIND(Jorvel_Sound_SetKeepFocus);
-    JORVEL_FIND(Jorvel_Sound_IsBufferReady);
-    JORVEL_FIND(Jorvel_Sound_SetData);
-    JORVEL_FIND(Jorvel_Sound_ResetBuffer);
-    JORVEL_FIND(Jorvel_Sound_Play);
-    JORVEL_FIND(Jorvel_Sound_Stop);
-    JORVEL_FIND(Jorvel_Sound_SetVolume);
-    JORVEL_FIND(Jorvel_Sound_SetPan);
-    JORVEL_FIND(Jorvel_Sound_SetFrequency);
-    JORVEL_FIND(Jorvel_Sound_SetBufferPosition);
-    JORVEL_FIND(Jorvel_Sound_GetBufferPosition);
-    JORVEL_FIND(Jorvel_Sound_GetStatus);
-    JORVEL_FIND(Jorvel_GamepadManager_New);
-    JORVEL_FIND(Jorvel_GamepadManager_Delete);
-    JORVEL_FIND(Jorvel_GamepadManager_Initialize);
-    JORVEL_FIND(Jorvel_GamepadManager_GetDeviceCount);
-    JORVEL_FIND(Jorvel_GamepadManager_GetDeviceInfo);
-    JORVEL_FIND(Jorvel_Gamepad_New);
-    JORVEL_FIND(Jorvel_Gamepad_Delete);
-    JORVEL_FIND(Jorvel_Gamepad_Initialize);
-    JORVEL_FIND(Jorvel_Gamepad_GetState);
-    JORVEL_FIND(Jorvel_Gamepad_GetButtonCount);
+// One member per export, from the header's list: PFN_<name> <name>.
+#define JORVEL_FIND(name) PFN_##name name = Find<PFN_##name>(#name);
+    JORVEL_EXPORT_LIST(JORVEL_FIND)
 #undef JORVEL_FIND
 };
 

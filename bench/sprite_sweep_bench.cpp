@@ -1,0 +1,231 @@
+// The median frame time against the number of sprites, four ways, as a table
+// for plotting (scripts/bench.sh draws docs/bench.png from it):
+//
+//   dll         Jorvel_GraphicsDevice_DrawSpritePrimitives, one call per frame
+//   direct      the same arrays in one DrawIndexedPrimitiveUP on the platform
+//   d3dxsprite  the same sprites through d3dx9's ID3DXSprite, one Draw each
+//   per_sprite  one DrawIndexedPrimitiveUP per sprite
+//
+//   tests/windows/wine-env.sh setup STATE
+//   tests/windows/wine-env.sh run STATE build/win32/sprite_sweep_bench.exe [blocks]
+//
+// d3dx9_43.dll is loaded like the other platform modules and D3DXCreateSprite
+// is looked up by name, so nothing links against d3dx9.
+#include <windows.h>
+
+#include <d3d9.h>
+#include <d3dx9.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "JorvelApi.h"
+#include "host.h"
+#include "timing.h"
+
+namespace {
+
+constexpr uint32_t kSize = 512;  // back buffers, pixels
+constexpr uint32_t kSide = 128;  // sprites per grid row: 4-pixel cells
+constexpr uint32_t kCell = kSize / kSide;
+
+double Now() {
+    return bench::Seconds() * 1000.0;
+}
+
+struct Arrays {
+    std::vector<JorvelSpriteVertex> vertices;
+    std::vector<uint16_t> indices;
+};
+
+// A grid of small sprites in clip space, coloured by position.
+Arrays MakeSprites(uint32_t count) {
+    Arrays arrays;
+    const float cell = 2.0f / kSide;
+    for (uint32_t k = 0; k < count; ++k) {
+        const float x = -1.0f + static_cast<float>(k % kSide) * cell;
+        const float y = 1.0f - static_cast<float>((k / kSide) % kSide) * cell;
+        const JorvelColor color = 0xFF000000u | ((k * 2654435761u) & 0x00FFFFFFu);
+        const auto base = static_cast<uint16_t>(arrays.vertices.size());
+        arrays.vertices.push_back({x, y, 0.5f, color, 0, 0});
+        arrays.vertices.push_back({x + cell, y, 0.5f, color, 1, 0});
+        arrays.vertices.push_back({x, y - cell, 0.5f, color, 0, 1});
+        arrays.vertices.push_back({x + cell, y - cell, 0.5f, color, 1, 1});
+        for (uint16_t i : {0, 1, 2, 2, 1, 3}) arrays.indices.push_back(static_cast<uint16_t>(base + i));
+    }
+    return arrays;
+}
+
+// The platform device of the direct paths: what the DLL creates, with the
+// DLL's default state, so every path draws the same pixels.
+IDirect3DDevice9* CreateDirectDevice(IDirect3D9* direct3D, HWND window) {
+    D3DPRESENT_PARAMETERS parameters{};
+    parameters.BackBufferWidth = kSize;
+    parameters.BackBufferHeight = kSize;
+    parameters.BackBufferCount = 1;
+    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    parameters.hDeviceWindow = window;
+    parameters.Windowed = TRUE;
+    parameters.EnableAutoDepthStencil = TRUE;
+    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
+    IDirect3DDevice9* device = nullptr;
+    for (DWORD flags : {0x46ul, 0x86ul, 0x26ul}) {
+        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters, &device)))
+            break;
+        device = nullptr;
+    }
+    if (device == nullptr) return nullptr;
+    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
+    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
+    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
+    device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    return device;
+}
+
+// The median of block means, in ms per frame. Wine queues each device's work
+// on a thread of its own, so one frame's time shows whatever the queue made
+// it wait for: a few untimed frames fill the queue, then each block of
+// frames gives one sample.
+double MedianFrame(const std::function<void()>& frame, int blocks, int framesPerBlock) {
+    std::vector<double> samples;
+    for (int block = 0; block < blocks; ++block) {
+        host::PumpMessages();
+        for (int i = 0; i < 2; ++i) frame();
+        const double start = Now();
+        for (int i = 0; i < framesPerBlock; ++i) frame();
+        samples.push_back((Now() - start) / framesPerBlock);
+    }
+    return bench::Median(samples);
+}
+
+using CreateSprite = HRESULT(WINAPI*)(IDirect3DDevice9*, ID3DXSprite**);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int blocks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    host::Jorvel& api = host::Api();
+    if (api.module == nullptr || !api.missing.empty()) {
+        std::printf("JorvelApi.dll or some of its exports are missing\n");
+        return 1;
+    }
+    HMODULE d3d9 = host::LoadModule("d3d9.dll");
+    HMODULE d3dx9 = host::LoadModule("d3dx9_43.dll");
+    auto createSprite =
+        d3dx9 != nullptr
+            ? reinterpret_cast<CreateSprite>(reinterpret_cast<void (*)()>(GetProcAddress(d3dx9, "D3DXCreateSprite")))
+            : nullptr;
+    if (d3d9 == nullptr || createSprite == nullptr) {
+        std::printf("d3d9.dll or d3dx9_43.dll's D3DXCreateSprite is missing\n");
+        return 1;
+    }
+    host::Window dllWindow(kSize, kSize, "through the DLL");
+    host::Window directWindow(kSize, kSize, "direct");
+
+    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
+    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kSize, kSize, true);
+    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
+        std::printf("the DLL could not open a device\n");
+        return 1;
+    }
+    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
+    JorvelTexture texture = api.Jorvel_Texture_New();
+    const JorvelTextureSize size{8, 8};
+    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+
+    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
+    IDirect3DDevice9* direct = direct3D != nullptr ? CreateDirectDevice(direct3D, directWindow.Handle()) : nullptr;
+    IDirect3DTexture9* directTexture = nullptr;
+    ID3DXSprite* sprite = nullptr;
+    if (direct == nullptr ||
+        FAILED(direct->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &directTexture, nullptr)) ||
+        FAILED(createSprite(direct, &sprite))) {
+        std::printf("could not open the direct device, its texture or its ID3DXSprite\n");
+        return 1;
+    }
+
+    std::printf("# median frame time in ms (Clear to Present), %ux%u back buffers, %d blocks per point\n", kSize,
+                kSize, blocks);
+    std::printf("# %-7s %10s %10s %11s %11s\n", "sprites", "dll", "direct", "d3dxsprite", "per_sprite");
+    for (uint32_t count = 64; count <= JORVEL_MAX_SPRITES; count *= 2) {
+        const Arrays arrays = MakeSprites(count);
+        // About the same wall time per point whatever the count.
+        const int framesPerBlock = std::max(2, static_cast<int>(20000 / (count + 2000)));
+
+        const double dll = MedianFrame(
+            [&] {
+                api.Jorvel_GraphicsDevice_Clear(device, 0xFF000000);
+                api.Jorvel_GraphicsDevice_BeginScene(device);
+                api.Jorvel_GraphicsDevice_SetTexture(device, texture);
+                api.Jorvel_GraphicsDevice_DrawSpritePrimitives(device, arrays.vertices.data(), arrays.indices.data(),
+                                                               0, count);
+                api.Jorvel_GraphicsDevice_EndScene(device);
+                api.Jorvel_GraphicsDevice_Present(device);
+            },
+            blocks, framesPerBlock);
+
+        const auto directFrame = [&](const std::function<void()>& draw) {
+            return [&, draw] {
+                direct->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 0.0f, 0);
+                direct->BeginScene();
+                direct->SetTexture(0, directTexture);
+                draw();
+                direct->EndScene();
+                direct->Present(nullptr, nullptr, nullptr, nullptr);
+            };
+        };
+        const double once = MedianFrame(directFrame([&] {
+                                            direct->DrawIndexedPrimitiveUP(
+                                                D3DPT_TRIANGLELIST, 0, count * 4, count * 2, arrays.indices.data(),
+                                                D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
+                                        }),
+                                        blocks, framesPerBlock);
+        // ID3DXSprite draws in pixels: a 4x4 corner of the texture per cell,
+        // tinted like the vertices. Begin(0) is its ordinary use: it saves and
+        // restores the device state around the batch.
+        const double d3dx = MedianFrame(directFrame([&] {
+                                            sprite->Begin(0);
+                                            const RECT source{0, 0, static_cast<LONG>(kCell), static_cast<LONG>(kCell)};
+                                            for (uint32_t k = 0; k < count; ++k) {
+                                                const D3DXVECTOR3 position{static_cast<float>((k % kSide) * kCell),
+                                                                           static_cast<float>(((k / kSide) % kSide) * kCell),
+                                                                           0.5f};
+                                                sprite->Draw(directTexture, &source, nullptr, &position,
+                                                             arrays.vertices[4 * k].diffuse);
+                                            }
+                                            sprite->End();
+                                        }),
+                                        blocks, framesPerBlock);
+        const double each = MedianFrame(directFrame([&] {
+                                            for (uint32_t k = 0; k < count; ++k)
+                                                direct->DrawIndexedPrimitiveUP(
+                                                    D3DPT_TRIANGLELIST, 4 * k, 4, 2, arrays.indices.data() + 6 * k,
+                                                    D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
+                                        }),
+                                        blocks, framesPerBlock);
+        std::printf("%9u %10.3f %10.3f %11.3f %11.3f\n", count, dll, once, d3dx, each);
+        std::fflush(stdout);
+    }
+
+    sprite->Release();
+    directTexture->Release();
+    direct->Release();
+    direct3D->Release();
+    api.Jorvel_Texture_Delete(texture);
+    api.Jorvel_GraphicsDevice_Delete(device);
+    return 0;
+}
