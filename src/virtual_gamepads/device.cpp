@@ -151,7 +151,10 @@ public:
         Lock lock;
         Controller& controller = *Find(index_);
         if (!hasFormat_) return DIERR_INVALIDPARAM;
-        if (!controller.attached) return DIERR_UNPLUGGED;
+        if (!controller.attached) {
+            GiveUpAcquisition();
+            return DIERR_UNPLUGGED;
+        }
         if (acquired_ && !LostFocus()) return DI_NOEFFECT;
         GiveUpAcquisition();
         if (LostFocus()) return DIERR_OTHERAPPHASPRIO;
