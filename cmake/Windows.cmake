@@ -20,6 +20,9 @@ target_compile_options(JorvelApi PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARN
 # The compiler runtime goes inside the DLL: its import table names system DLLs only.
 target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
 
+# The virtual controllers' DirectInput module, in the same package.
+add_subdirectory(src/virtual_gamepads)
+
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS JorvelApi EXPORT JorvelApiTargets

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 jobs=2
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$jobs" --target sample_host
+cmake --build --preset win32 -j "$jobs" --target sample_host JorvelVirtualGamepads
 
 mkdir -p output
 output=$(cd output && pwd)

@@ -1,22 +1,63 @@
-// The controllers attached at start, and the first one read every frame.
+// The controllers attached at start, and the first one read every frame. With
+// no controller on the machine, a virtual one stands in: the host loads
+// JorvelVirtualGamepads.dll, attaches a controller and hands the library that
+// module in place of dinput8.dll.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "sample.h"
 
 namespace sample {
+namespace {
+
+// Through void (*)(), the one function type every other casts to cleanly.
+template <class Function>
+Function Find(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+}  // namespace
 
 InputPanel::~InputPanel() {
     Jorvel_Gamepad_Delete(gamepad_);
     Jorvel_GamepadManager_Delete(manager_);
+    // The module goes only after the objects it made.
+    if (detach_ != nullptr) detach_(virtualPad_);
+    if (virtualModule_ != nullptr) FreeLibrary(virtualModule_);
 }
 
-void InputPanel::Open(HMODULE dinput8, HINSTANCE instance, HWND window) {
+int32_t InputPanel::List(HMODULE module, HINSTANCE instance) {
+    Jorvel_GamepadManager_Delete(manager_);
     manager_ = Jorvel_GamepadManager_New();
-    const JorvelHResult listed = Jorvel_GamepadManager_Initialize(manager_, dinput8, instance);
+    const JorvelHResult listed = Jorvel_GamepadManager_Initialize(manager_, module, instance);
     const int32_t count = Jorvel_GamepadManager_GetDeviceCount(manager_);
     std::printf("input: Initialize 0x%08lx, %ld controller(s)\n", static_cast<unsigned long>(listed),
                 static_cast<long>(count));
+    return count;
+}
+
+bool InputPanel::AttachVirtual() {
+    virtualModule_ = LoadLibraryA("JorvelVirtualGamepads.dll");
+    if (virtualModule_ == nullptr) return false;
+    auto attach = Find<decltype(&JorvelVirtualGamepads_Attach)>(virtualModule_, "JorvelVirtualGamepads_Attach");
+    setState_ = Find<decltype(&JorvelVirtualGamepads_SetState)>(virtualModule_, "JorvelVirtualGamepads_SetState");
+    detach_ = Find<decltype(&JorvelVirtualGamepads_Detach)>(virtualModule_, "JorvelVirtualGamepads_Detach");
+    if (attach == nullptr || setState_ == nullptr || detach_ == nullptr) return false;
+    virtualPad_ = attach("Jorvel Virtual Gamepad", 16, 0);
+    return virtualPad_ != JORVEL_VIRTUAL_GAMEPADS_FAILED;
+}
+
+void InputPanel::Open(HMODULE dinput8, HINSTANCE instance, HWND window) {
+    int32_t count = List(dinput8, instance);
+    if (count <= 0) {
+        if (!AttachVirtual()) {
+            std::printf("input: no controller, and no virtual one\n");
+            return;
+        }
+        std::printf("input: no controller; a virtual one from JorvelVirtualGamepads.dll stands in\n");
+        count = List(virtualModule_, instance);
+    }
     GamepadDeviceInfo first{};
     for (int32_t index = 0; index < count; ++index) {
         GamepadDeviceInfo info;
@@ -37,6 +78,17 @@ void InputPanel::Open(HMODULE dinput8, HINSTANCE instance, HWND window) {
         Jorvel_Gamepad_Delete(gamepad_);
         gamepad_ = nullptr;
     }
+}
+
+void InputPanel::Drive(int frame) {
+    if (setState_ == nullptr || virtualPad_ == JORVEL_VIRTUAL_GAMEPADS_FAILED) return;
+    // The stick circles once every 80 frames; the buttons light in turn, two
+    // frames apart, each held for six.
+    const double angle = 2 * 3.14159265358979 * frame / 80;
+    uint32_t buttons = 0;
+    for (int held = 0; held < 3; ++held) buttons |= 1u << ((frame / 2 + 16 - held) % 16);
+    setState_(virtualPad_, static_cast<float>(0.9 * std::cos(angle)), static_cast<float>(0.9 * std::sin(angle)),
+              buttons);
 }
 
 ControllerView InputPanel::Read() {

@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
             status = 1;
         }
 
-        for (int frame = 0; frame < frames && PumpMessages(); ++frame) scene.DrawFrame(frame, input.Read());
+        for (int frame = 0; frame < frames && PumpMessages(); ++frame) {
+            input.Drive(frame);
+            scene.DrawFrame(frame, input.Read());
+        }
 
         const std::string picture = output + "/scene.png";
         if (scene.SaveFrame(picture)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "JorvelApi.h"
+#include "JorvelVirtualGamepads.h"
 
 namespace sample {
 
@@ -57,16 +58,29 @@ private:
     JorvelSound sound_ = nullptr;
 };
 
-// Input: lists the controllers and reads the first one.
+// Input: lists the controllers and reads the first one. When the platform
+// lists none, a virtual controller from JorvelVirtualGamepads.dll stands in
+// and moves along a path of its own.
 class InputPanel {
 public:
     ~InputPanel();
     void Open(HMODULE dinput8, HINSTANCE instance, HWND window);
+    // Moves the virtual controller, if one stands in, to its place at `frame`.
+    void Drive(int frame);
     ControllerView Read();
 
 private:
+    // A manager over `module`; the number of controllers it lists.
+    int32_t List(HMODULE module, HINSTANCE instance);
+    // Loads the virtual module and attaches a controller; false when it cannot.
+    bool AttachVirtual();
+
     JorvelGamepadManager manager_ = nullptr;
     JorvelGamepad gamepad_ = nullptr;
+    HMODULE virtualModule_ = nullptr;
+    int32_t virtualPad_ = JORVEL_VIRTUAL_GAMEPADS_FAILED;
+    decltype(&JorvelVirtualGamepads_SetState) setState_ = nullptr;
+    decltype(&JorvelVirtualGamepads_Detach) detach_ = nullptr;
 };
 
 }  // namespace sample
