@@ -16,8 +16,9 @@
  *   are returned as uint8_t (1 or 0). 8-bit arguments are declared uint8_t:
  *   only their low byte is read.
  * - Every record below is little-endian with 1-byte packing; its size and
- *   offsets are checked at compile time. The sizes in the comments are those
- *   of the 32-bit DLL.
+ *   offsets are checked at compile time. Pointer-sized fields widen from 4 to
+ *   8 bytes in the 64-bit DLL, so DeviceSettings and TextureLockResult grow by
+ *   4 bytes there; every other record is the same in both.
  *
  * Valid C99 and C++.
  */
@@ -63,8 +64,8 @@
 #define JORVEL_CHECK_OFFSET(type, field, offset) \
     JORVEL_STATIC_ASSERT(offsetof(type, field) == (offset), type##_##field##_offset)
 
-/* Pointer-sized fields make a record wider outside the 32-bit DLL. */
-#define JORVEL_POINTER_SIZE sizeof(void*)
+/* A record's figure in the 32-bit DLL and in the 64-bit DLL. */
+#define JORVEL_LAYOUT(bytes32, bytes64) (sizeof(void*) == 8 ? (bytes64) : (bytes32))
 
 /* ---- Result codes ------------------------------------------------------ */
 
@@ -129,8 +130,8 @@ typedef struct JorvelViewport {
 
 /* ---- Graphics records --------------------------------------------------- */
 
-/* 13 bytes. A host that declares it with 4-byte alignment has 3 padding bytes
- * after useStencil; the library never reads them. */
+/* 13 bytes (17 in the 64-bit DLL). A host that declares it with 4-byte
+ * alignment has 3 padding bytes after useStencil; the library never reads them. */
 typedef struct DeviceSettings {
     JorvelWindow window;
     uint32_t backBufferWidth;
@@ -164,8 +165,8 @@ typedef struct TextureSize {
     uint32_t height;
 } TextureSize;
 
-/* 8 bytes: pointer first, then pitch (the reverse of D3DLOCKED_RECT). Row r of
- * the locked rectangle starts at bits + r * pitch. */
+/* 8 bytes (12 in the 64-bit DLL): pointer first, then pitch (the reverse of
+ * D3DLOCKED_RECT). Row r of the locked rectangle starts at bits + r * pitch. */
 typedef struct TextureLockResult {
     void* bits;
     int32_t pitch;
@@ -214,10 +215,11 @@ JORVEL_CHECK_OFFSET(JorvelViewport, width, 8);
 JORVEL_CHECK_OFFSET(JorvelViewport, minZ, 16);
 JORVEL_CHECK_OFFSET(JorvelViewport, maxZ, 20);
 
-JORVEL_CHECK_SIZE(DeviceSettings, JORVEL_POINTER_SIZE + 9);
-JORVEL_CHECK_OFFSET(DeviceSettings, backBufferWidth, JORVEL_POINTER_SIZE);
-JORVEL_CHECK_OFFSET(DeviceSettings, backBufferHeight, JORVEL_POINTER_SIZE + 4);
-JORVEL_CHECK_OFFSET(DeviceSettings, useStencil, JORVEL_POINTER_SIZE + 8);
+JORVEL_STATIC_ASSERT(sizeof(void*) == 4 || sizeof(void*) == 8, pointer_size);
+JORVEL_CHECK_SIZE(DeviceSettings, JORVEL_LAYOUT(13, 17));
+JORVEL_CHECK_OFFSET(DeviceSettings, backBufferWidth, JORVEL_LAYOUT(4, 8));
+JORVEL_CHECK_OFFSET(DeviceSettings, backBufferHeight, JORVEL_LAYOUT(8, 12));
+JORVEL_CHECK_OFFSET(DeviceSettings, useStencil, JORVEL_LAYOUT(12, 16));
 JORVEL_CHECK_SIZE(TextureCaps, 10);
 JORVEL_CHECK_OFFSET(TextureCaps, nonSquare, 1);
 JORVEL_CHECK_OFFSET(TextureCaps, maxWidth, 2);
@@ -229,8 +231,8 @@ JORVEL_CHECK_OFFSET(SpriteVertex, u, 16);
 JORVEL_CHECK_OFFSET(SpriteVertex, v, 20);
 JORVEL_CHECK_SIZE(TextureSize, 8);
 JORVEL_CHECK_OFFSET(TextureSize, height, 4);
-JORVEL_CHECK_SIZE(TextureLockResult, JORVEL_POINTER_SIZE + 4);
-JORVEL_CHECK_OFFSET(TextureLockResult, pitch, JORVEL_POINTER_SIZE);
+JORVEL_CHECK_SIZE(TextureLockResult, JORVEL_LAYOUT(8, 12));
+JORVEL_CHECK_OFFSET(TextureLockResult, pitch, JORVEL_LAYOUT(4, 8));
 JORVEL_CHECK_SIZE(SoundFormat, 8);
 JORVEL_CHECK_OFFSET(SoundFormat, samplesPerSecond, 2);
 JORVEL_CHECK_OFFSET(SoundFormat, bitsPerSample, 6);
