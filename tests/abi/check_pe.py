@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks a built JorvelApi.dll: a PE32 i386 or PE32+ AMD64 DLL, as --arch
+"""Checks a built JorvelApi.dll: a PE32 i386 or PE32+ AMD64 DLL, as --machine
 asks, whose export directory is named JorvelApi.dll and holds exactly the .def
 file's names, undecorated, all declared in the public header, and whose import
 table names system DLLs only."""
@@ -97,7 +97,7 @@ def header_names(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dll", required=True)
-    parser.add_argument("--arch", choices=sorted(ARCHITECTURES), required=True,
+    parser.add_argument("--machine", choices=sorted(ARCHITECTURES), required=True,
                         help="the architecture the DLL must be built for")
     parser.add_argument("--def", dest="def_file", required=True)
     parser.add_argument("--header", required=True)
@@ -107,10 +107,10 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.arch]
+    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
     if image.machine != machine:
-        problems.append(f"machine is {image.machine:#x}, not {args.arch} ({machine:#x})")
+        problems.append(f"machine is {image.machine:#x}, not {args.machine} ({machine:#x})")
     if image.magic != magic:
         problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
     if not image.characteristics & IMAGE_FILE_DLL:
