@@ -2,8 +2,8 @@
 // calling Direct3D 9 directly, alternating in one process, and the heap
 // allocations the DLL makes per frame.
 //
-//   tests/windows/wine-env.sh setup STATE
-//   tests/windows/wine-env.sh run STATE build/win32/graphics_bench.exe [frames]
+//   tests/windows/wine-env.sh setup STATE ARCH        (ARCH: win32 or win64)
+//   tests/windows/wine-env.sh run STATE build/ARCH/graphics_bench.exe [frames]
 //
 // Allocations are counted by patching the DLL's import address table: every
 // call it makes to msvcrt's malloc, calloc or realloc (its only allocation

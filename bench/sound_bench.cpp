@@ -3,8 +3,8 @@
 // the same process, alternating; plus the heap a sound costs and what uploads
 // add to it, read from the C runtime heap that the DLL and this host share.
 //
-//   tests/windows/wine-env.sh setup STATE
-//   tests/windows/wine-env.sh run STATE build/win32/sound_bench.exe [rounds]
+//   tests/windows/wine-env.sh setup STATE ARCH        (ARCH: win32 or win64)
+//   tests/windows/wine-env.sh run STATE build/ARCH/sound_bench.exe [rounds]
 #include <windows.h>
 #include <mmsystem.h>
 #include <dsound.h>

@@ -3,8 +3,9 @@
  * and DirectInput 8 on Windows.
  *
  * ABI, in short:
- * - Every export is C linkage, __cdecl, with an undecorated name
- *   (Jorvel_<Class>_<Operation>); JORVEL_CALL marks the convention at each
+ * - Every export is C linkage with an undecorated name
+ *   (Jorvel_<Class>_<Operation>): __cdecl in the 32-bit DLL, the one x64
+ *   convention in the 64-bit DLL; JORVEL_CALL marks the convention at each
  *   declaration. JORVEL_EXPORT_LIST names all of them once, and a
  *   PFN_<name> function-pointer type stands beside each for hosts that look
  *   the exports up with GetProcAddress.
@@ -42,8 +43,10 @@
  *
  * Every record below is little-endian with 1-byte packing; its size and the
  * offset of every field are checked at compile time. The sizes in the
- * comments are those of the 32-bit DLL; pointer-sized fields are wider in the
- * 64-bit one.
+ * comments are those of the 32-bit DLL. Pointer-sized fields widen from 4 to
+ * 8 bytes in the 64-bit DLL, so JorvelDeviceSettings (17 bytes) and
+ * JorvelTextureLockResult (12) grow by 4 there; every other record is the same
+ * in both.
  *
  * Names: every type is prefixed with Jorvel. The names of earlier versions
  * (DeviceSettings, SpriteVertex, StencilMode_Off, ...) remain as aliases;
@@ -95,8 +98,8 @@
 #define JORVEL_CHECK_OFFSET(type, field, offset) \
     JORVEL_STATIC_ASSERT(offsetof(type, field) == (offset), type##_##field##_offset)
 
-/* Pointer-sized fields make a record wider outside the 32-bit DLL. */
-#define JORVEL_POINTER_SIZE sizeof(void*)
+/* A record's figure in the 32-bit DLL and in the 64-bit DLL. */
+#define JORVEL_LAYOUT(bytes32, bytes64) (sizeof(void*) == 8 ? (bytes64) : (bytes32))
 
 /* ---- Result codes ------------------------------------------------------ */
 
@@ -169,8 +172,8 @@ typedef struct JorvelViewport {
 
 /* ---- Graphics records --------------------------------------------------- */
 
-/* 13 bytes, read by Jorvel_GraphicsDevice_Initialize and _Reset and never
- * kept. A host that declares it with 4-byte alignment has 3 padding bytes
+/* 13 bytes (17 in the 64-bit DLL), read by Jorvel_GraphicsDevice_Initialize
+ * and _Reset and never kept. A host that declares it with 4-byte alignment has 3 padding bytes
  * after useStencil; the library never reads them. */
 typedef struct JorvelDeviceSettings {
     JorvelWindow window;       /* the focus window and the device window */
@@ -207,8 +210,8 @@ typedef struct JorvelTextureSize {
     uint32_t height; /* texels */
 } JorvelTextureSize;
 
-/* 8 bytes, written by Jorvel_Texture_Lock: pointer first, then pitch (the
- * reverse of D3DLOCKED_RECT). Texels are 32-bit 0xAARRGGBB; row r of the
+/* 8 bytes (12 in the 64-bit DLL), written by Jorvel_Texture_Lock: pointer
+ * first, then pitch (the reverse of D3DLOCKED_RECT). Texels are 32-bit 0xAARRGGBB; row r of the
  * locked rectangle starts at bits + r * pitch, and pitch may exceed the
  * rectangle's width * 4. */
 typedef struct JorvelTextureLockResult {
@@ -270,11 +273,12 @@ JORVEL_CHECK_OFFSET(JorvelViewport, height, 12);
 JORVEL_CHECK_OFFSET(JorvelViewport, minZ, 16);
 JORVEL_CHECK_OFFSET(JorvelViewport, maxZ, 20);
 
-JORVEL_CHECK_SIZE(JorvelDeviceSettings, JORVEL_POINTER_SIZE + 9);
+JORVEL_STATIC_ASSERT(sizeof(void*) == 4 || sizeof(void*) == 8, pointer_size);
+JORVEL_CHECK_SIZE(JorvelDeviceSettings, JORVEL_LAYOUT(13, 17));
 JORVEL_CHECK_OFFSET(JorvelDeviceSettings, window, 0);
-JORVEL_CHECK_OFFSET(JorvelDeviceSettings, backBufferWidth, JORVEL_POINTER_SIZE);
-JORVEL_CHECK_OFFSET(JorvelDeviceSettings, backBufferHeight, JORVEL_POINTER_SIZE + 4);
-JORVEL_CHECK_OFFSET(JorvelDeviceSettings, useStencil, JORVEL_POINTER_SIZE + 8);
+JORVEL_CHECK_OFFSET(JorvelDeviceSettings, backBufferWidth, JORVEL_LAYOUT(4, 8));
+JORVEL_CHECK_OFFSET(JorvelDeviceSettings, backBufferHeight, JORVEL_LAYOUT(8, 12));
+JORVEL_CHECK_OFFSET(JorvelDeviceSettings, useStencil, JORVEL_LAYOUT(12, 16));
 JORVEL_CHECK_SIZE(JorvelTextureCaps, 10);
 JORVEL_CHECK_OFFSET(JorvelTextureCaps, nonPowerOfTwo, 0);
 JORVEL_CHECK_OFFSET(JorvelTextureCaps, nonSquare, 1);
@@ -290,9 +294,9 @@ JORVEL_CHECK_OFFSET(JorvelSpriteVertex, v, 20);
 JORVEL_CHECK_SIZE(JorvelTextureSize, 8);
 JORVEL_CHECK_OFFSET(JorvelTextureSize, width, 0);
 JORVEL_CHECK_OFFSET(JorvelTextureSize, height, 4);
-JORVEL_CHECK_SIZE(JorvelTextureLockResult, JORVEL_POINTER_SIZE + 4);
+JORVEL_CHECK_SIZE(JorvelTextureLockResult, JORVEL_LAYOUT(8, 12));
 JORVEL_CHECK_OFFSET(JorvelTextureLockResult, bits, 0);
-JORVEL_CHECK_OFFSET(JorvelTextureLockResult, pitch, JORVEL_POINTER_SIZE);
+JORVEL_CHECK_OFFSET(JorvelTextureLockResult, pitch, JORVEL_LAYOUT(4, 8));
 JORVEL_CHECK_SIZE(JorvelSoundFormat, 8);
 JORVEL_CHECK_OFFSET(JorvelSoundFormat, channels, 0);
 JORVEL_CHECK_OFFSET(JorvelSoundFormat, samplesPerSecond, 2);

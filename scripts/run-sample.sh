@@ -1,19 +1,52 @@
 #!/usr/bin/env bash
-# The main job: builds JorvelApi.dll and the sample host, and runs the host
-# under Wine in a virtual display of its own. It leaves output/scene.png and
-# output/sound.wav. Sets the machine up first.
+# The main job: builds JorvelApi.dll and the sample host and runs the host
+# under Wine in a virtual display of its own, for each architecture asked
+# (win32, win64; both by default). It leaves output/<arch>/scene.png and
+# output/<arch>/sound.wav, and fails when the two architectures' pictures
+# differ. Sets the machine up first.
+#
+#   scripts/run-sample.sh [win32|win64]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+architectures=("$@")
+[ $# -gt 0 ] || architectures=(win32 win64)
+for arch in "${architectures[@]}"; do
+    case "$arch" in
+        win32|win64) ;;
+        *) echo "run-sample: unknown architecture $arch (win32 or win64)" >&2; exit 2 ;;
+    esac
+done
 
 ./scripts/setup.sh
 
 jobs=2
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$jobs" --target sample_host JorvelVirtualGamepads
-
-mkdir -p output
-output=$(cd output && pwd)
 state=$(mktemp -d "${TMPDIR:-/tmp}/jorvel-sample.XXXXXX")
-trap 'tests/windows/wine-env.sh cleanup "$state/env" >/dev/null 2>&1 || true; rm -rf "$state"' EXIT
-tests/windows/wine-env.sh setup "$state/env"
-tests/windows/wine-env.sh run "$state/env" build/win32/sample_host.exe "Z:${output//\//\\}" "${FRAMES:-120}"
+cleanup() {
+    for arch in "${architectures[@]}"; do
+        tests/windows/wine-env.sh cleanup "$state/$arch" >/dev/null 2>&1 || true
+    done
+    rm -rf "$state"
+}
+trap cleanup EXIT
+
+for arch in "${architectures[@]}"; do
+    echo "== $arch"
+    cmake --preset "$arch" >/dev/null
+    cmake --build --preset "$arch" -j "$jobs" --target sample_host JorvelVirtualGamepads
+    mkdir -p "output/$arch"
+    output=$(cd "output/$arch" && pwd)
+    tests/windows/wine-env.sh setup "$state/$arch" "$arch"
+    tests/windows/wine-env.sh run "$state/$arch" "build/$arch/sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
+done
+
+if [ -f output/win32/scene.png ] && [ -f output/win64/scene.png ] &&
+   [ ${#architectures[@]} -eq 2 ]; then
+    # compare prints the number of differing pixels and exits 1 when there are any.
+    if differing=$(compare -metric AE output/win32/scene.png output/win64/scene.png null: 2>&1); then
+        echo "== the win32 and win64 pictures are identical"
+    else
+        echo "== the win32 and win64 pictures differ: $differing pixels" >&2
+        exit 1
+    fi
+fi

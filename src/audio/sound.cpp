@@ -68,7 +68,7 @@ void Sound::CreateBuffer() noexcept {
 
     WAVEFORMATEX wave = WaveFormat(*format);
     DSBUFFERDESC description{};
-    description.dwSize = platform::kBufferDescriptionSize;
+    description.dwSize = sizeof description;
     description.dwFlags = keepFocus != 0 ? kBufferFlags | DSBCAPS_GLOBALFOCUS : kBufferFlags;
     description.dwBufferBytes = bufferSize;
     description.dwReserved = 0;

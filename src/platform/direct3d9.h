@@ -16,4 +16,9 @@ namespace jorvel::platform {
 using Direct3DCreate9Function = IDirect3D9*(WINAPI*)(UINT sdkVersion);
 inline constexpr char kDirect3DCreate9[] = "Direct3DCreate9";
 
+#ifdef _WIN32
+// The record the graphics classes fill in, as the SDK lays it out.
+static_assert(sizeof(D3DPRESENT_PARAMETERS) == PlatformSize(56, 64), "D3DPRESENT_PARAMETERS");
+#endif
+
 }  // namespace jorvel::platform

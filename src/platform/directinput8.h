@@ -26,4 +26,14 @@ inline constexpr GUID kIidDirectInput8A = {0xBF798030, 0x483A, 0x4DA2, {0xAA, 0x
 inline constexpr GUID kGuidXAxis = {0xA36D02E0, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 inline constexpr GUID kGuidYAxis = {0xA36D02E1, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 
+#ifdef _WIN32
+// The records the input classes fill in, as the SDK lays them out; each
+// carries its own size, which the platform checks.
+static_assert(sizeof(DIDATAFORMAT) == PlatformSize(24, 32), "DIDATAFORMAT");
+static_assert(sizeof(DIOBJECTDATAFORMAT) == PlatformSize(16, 24), "DIOBJECTDATAFORMAT");
+static_assert(sizeof(DIDEVCAPS) == 44, "DIDEVCAPS");
+static_assert(sizeof(DIPROPHEADER) == 16, "DIPROPHEADER");
+static_assert(sizeof(DIPROPRANGE) == 24, "DIPROPRANGE");
+#endif
+
 }  // namespace jorvel::platform

@@ -22,10 +22,11 @@ inline constexpr char kDirectSoundCreate8[] = "DirectSoundCreate8";
 inline constexpr IID kIidDirectSoundBuffer8 = {0x6825A449, 0x7524, 0x4D82,
                                                {0x92, 0x0F, 0x50, 0xE3, 0x6A, 0xB3, 0xAB, 0x1E}};
 
-// DSBUFFERDESC as the 32-bit platform sizes it.
-inline constexpr DWORD kBufferDescriptionSize = 36;
-#if defined(_WIN32) && !defined(_WIN64)
-static_assert(sizeof(DSBUFFERDESC) == kBufferDescriptionSize, "DSBUFFERDESC is 36 bytes on 32-bit Windows");
+#ifdef _WIN32
+// The records the audio classes fill in, as the SDK lays them out; the
+// buffer description carries its own size, which the platform checks.
+static_assert(sizeof(DSBUFFERDESC) == PlatformSize(36, 40), "DSBUFFERDESC");
+static_assert(sizeof(WAVEFORMATEX) == 18, "WAVEFORMATEX");
 #endif
 
 }  // namespace jorvel::platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the built JorvelApi.dll: a PE32 i386 DLL whose export directory is
-named JorvelApi.dll and holds exactly the .def file's names, undecorated, all
-declared in the public header, and whose import table names system DLLs only.
+"""Checks a built JorvelApi.dll: a PE32 i386 or PE32+ AMD64 DLL, as --machine
+asks, whose export directory is named JorvelApi.dll and holds exactly the .def
+file's names, undecorated, all declared in the public header, and whose import
+table names system DLLs only.
 
 The header's JORVEL_EXPORT_LIST is the one list of exports: its declarations
 (in the same order), the .def file, the DLL and every count the README gives
@@ -12,9 +13,13 @@ import struct
 import sys
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
-IMAGE_FILE_MACHINE_I386 = 0x14C
 IMAGE_FILE_DLL = 0x2000
-PE32_MAGIC = 0x10B
+# Per architecture: the machine field, the optional header's magic and where
+# its data directories start in it.
+ARCHITECTURES = {
+    "i386": ("PE32", 0x14C, 0x10B, 96),
+    "amd64": ("PE32+", 0x8664, 0x20B, 112),
+}
 
 
 class Image:
@@ -29,7 +34,10 @@ class Image:
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", data, optional)[0]
-        directories = optional + 96  # PE32 layout
+        layouts = {magic: start for _, _, magic, start in ARCHITECTURES.values()}
+        if self.magic not in layouts:
+            raise ValueError(f"unknown optional header magic {self.magic:#x}")
+        directories = optional + layouts[self.magic]
         self.directories = [struct.unpack_from("<II", data, directories + 8 * i) for i in range(16)]
         self.sections = []
         table = optional + optional_size
@@ -119,6 +127,8 @@ def first_difference(ours, theirs):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dll", required=True)
+    parser.add_argument("--machine", choices=sorted(ARCHITECTURES), required=True,
+                        help="the architecture the DLL must be built for")
     parser.add_argument("--def", dest="def_file", required=True)
     parser.add_argument("--header", required=True)
     parser.add_argument("--complete", action="store_true",
@@ -127,11 +137,12 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
+    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != IMAGE_FILE_MACHINE_I386:
-        problems.append(f"machine is {image.machine:#x}, not i386")
-    if image.magic != PE32_MAGIC:
-        problems.append(f"optional header magic is {image.magic:#x}, not PE32")
+    if image.machine != machine:
+        problems.append(f"machine is {image.machine:#x}, not {args.machine} ({machine:#x})")
+    if image.magic != magic:
+        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
     if not image.characteristics & IMAGE_FILE_DLL:
         problems.append("not marked as a DLL")
 
@@ -181,7 +192,10 @@ def main():
     if foreign:
         problems.append(f"imports non-system DLLs: {foreign}")
 
-    print(f"{args.dll}: PE32 i386 DLL {dll_name!r}, {len(exports)} exports, imports {imports}")
+    found = next((f"{k} {name}" for name, (k, m, g, _) in ARCHITECTURES.items()
+                  if (m, g) == (image.machine, image.magic)),
+                 f"machine {image.machine:#x} magic {image.magic:#x}")
+    print(f"{args.dll}: {found} DLL {dll_name!r}, {len(exports)} exports, imports {imports}")
     for problem in problems:
         print("FAIL:", problem)
     return 1 if problems else 0

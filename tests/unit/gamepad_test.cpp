@@ -54,8 +54,8 @@ TEST_F(InputTest, TheDataFormatDescribesGamepadStateObjectByObject) {
     ReadyGamepad();
     ASSERT_EQ(dinput.formats.size(), 1u);
     const DIDATAFORMAT& format = dinput.formats[0];
-    EXPECT_EQ(format.dwSize, sizeof(DIDATAFORMAT));  // 24 in the 32-bit DLL
-    EXPECT_EQ(format.dwObjSize, sizeof(DIOBJECTDATAFORMAT));  // 16 in the 32-bit DLL
+    EXPECT_EQ(format.dwSize, sizeof(DIDATAFORMAT));  // 24 in the 32-bit DLL, 32 in the 64-bit one
+    EXPECT_EQ(format.dwObjSize, sizeof(DIOBJECTDATAFORMAT));  // 16 in the 32-bit DLL, 24 in the 64-bit one
     EXPECT_EQ(format.dwFlags, 1u);
     EXPECT_EQ(format.dwDataSize, 24u);
     EXPECT_EQ(format.dwNumObjs, 18u);

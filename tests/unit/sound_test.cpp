@@ -107,7 +107,7 @@ TEST_F(AudioTest, FormatAndDescriptionRecordsFollowTheConfiguration) {
 
         ASSERT_EQ(ds.descriptions.size(), 1u);
         const DSBUFFERDESC& d = ds.descriptions[0];
-        EXPECT_EQ(d.dwSize, 36u);
+        EXPECT_EQ(d.dwSize, sizeof(DSBUFFERDESC));  // 36 in the 32-bit DLL, 40 in the 64-bit one
         EXPECT_EQ(d.dwFlags, 0x100E0u);
         EXPECT_EQ(d.dwBufferBytes, c.size);
         EXPECT_EQ(d.dwReserved, 0u);

@@ -1,4 +1,4 @@
-// The gamepad manager and gamepads through the real 32-bit ABI, against a
+// The gamepad manager and gamepads through the real ABI, against a
 // stand-in DirectInput 8 module that reports two controllers.
 #include <cstdio>
 #include <cstring>
@@ -10,6 +10,13 @@
 namespace {
 
 constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+
+// DIDATAFORMAT and DIOBJECTDATAFORMAT each hold one pointer.
+#ifdef _WIN64
+constexpr char kFormatSizes[] = "size 32, objsize 24";
+#else
+constexpr char kFormatSizes[] = "size 24, objsize 16";
+#endif
 
 std::string Pointer(const void* pointer) {
     char text[32];
@@ -90,7 +97,7 @@ TEST_CASE_FIXTURE(Fixture, "the manager lists both controllers with their GUIDs 
     CHECK(allZero);
 }
 
-TEST_CASE_FIXTURE(Fixture, "Initialize hands over the data format in the 32-bit layout, the ranges and the level") {
+TEST_CASE_FIXTURE(Fixture, "Initialize hands over the data format in the platform's layout, the ranges and the level") {
     ListControllers();
     GamepadDeviceInfo info;
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, 1, &info);
@@ -102,7 +109,7 @@ TEST_CASE_FIXTURE(Fixture, "Initialize hands over the data format in the 32-bit 
 
     std::vector<std::string> expected = {
         "dinput.CreateDevice(pad2, outer null)",
-        "pad2.SetDataFormat(size 24, objsize 16, flags 1, datasize 24, objects 18)",
+        std::string("pad2.SetDataFormat(") + kFormatSizes + ", flags 1, datasize 24, objects 18)",
         "  object 0: XAxis, ofs 0, type 0x80FFFF02, flags 0",
         "  object 1: YAxis, ofs 4, type 0x80FFFF02, flags 0",
     };

@@ -1,5 +1,6 @@
 // A stand-in DirectInput 8 module built on the SDK's own interface
-// declarations, so the vtables and records have the platform's 32-bit layout.
+// declarations, so the vtables and records have the platform's layout of the
+// architecture it is built for.
 // It reports two attached game controllers and journals every call.
 #include <initguid.h>  // this module defines the GUIDs it compares against
 
