@@ -4,14 +4,15 @@
 // and handles; the DLL's growth must stay within the direct loop's growth
 // plus a stated tolerance.
 //
-//   soak.exe [--frames N] [--warmup N] [--sample-every N] [--leak]
+//   soak.exe [--frames N] [--warmup N] [--sample-every N] [--leak] [--trace]
 //       runs both loops as child processes, prints the figures, and exits 1
 //       when the DLL grows more than the direct loop plus the tolerance
 //   soak.exe --mode dll|direct --report FILE [...]
 //       one loop, its samples written to FILE
 //
 // N defaults to JORVEL_SOAK_FRAMES, else 10000. --leak makes the DLL loop
-// keep every texture it makes, to show that the soak sees a leak.
+// keep every texture it makes, to show that the soak sees a leak; --trace
+// prints every sample.
 //
 // What is measured, because it works under Wine as on Windows:
 // - heap bytes and blocks in use, from HeapWalk over every process heap (the
