@@ -16,7 +16,7 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_AudioDevice_Delete(JorvelAudioDevice devic
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_AudioDevice_Initialize(JorvelAudioDevice device,
                                                                       JorvelModule directSound8,
                                                                       JorvelWindow window) {
-    return api::Call(device, JORVEL_E_FAIL, [&](AudioDevice& d) {
+    return api::Call(device, JORVEL_E_FAIL, [&](AudioDevice& d) noexcept {
         return d.Initialize(static_cast<HMODULE>(directSound8), static_cast<HWND>(window));
     });
 }

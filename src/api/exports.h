@@ -1,6 +1,7 @@
 // The one pattern behind every export: turn the handle into its object, answer
-// the null handle with the function's fixed result, run one operation, and
-// never let an exception cross into the host.
+// the null handle with the function's fixed result and run one operation.
+// Every operation is noexcept, so no exception can cross into the host; the
+// helpers refuse any other operation at compile time.
 #pragma once
 
 #include <new>
@@ -60,24 +61,23 @@ void Delete(Handle handle) noexcept {
 // Runs `operation` on the object, or returns `onNull` for the null handle.
 template <class Handle, class Result, class Operation>
 Result Call(Handle handle, Result onNull, Operation&& operation) noexcept {
+    using Object = typename ObjectOf<Handle>::type;
+    static_assert(noexcept(std::declval<Operation&>()(std::declval<Object&>())),
+                  "an export runs only operations that cannot throw");
     auto* object = ToObject(handle);
     if (object == nullptr) return onNull;
-    try {
-        return static_cast<Result>(std::forward<Operation>(operation)(*object));
-    } catch (...) {
-        return onNull;
-    }
+    return static_cast<Result>(operation(*object));
 }
 
 // The same for operations that return nothing.
 template <class Handle, class Operation>
 void Call(Handle handle, Operation&& operation) noexcept {
+    using Object = typename ObjectOf<Handle>::type;
+    static_assert(noexcept(std::declval<Operation&>()(std::declval<Object&>())),
+                  "an export runs only operations that cannot throw");
     auto* object = ToObject(handle);
     if (object == nullptr) return;
-    try {
-        std::forward<Operation>(operation)(*object);
-    } catch (...) {
-    }
+    operation(*object);
 }
 
 // An 8-bit boolean result.

@@ -24,16 +24,16 @@ static_assert(sizeof(JorvelGuid) == sizeof(GUID) && offsetof(GUID, Data1) == off
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_Initialize(JorvelGamepad gamepad, JorvelWindow window,
                                                                   JorvelGamepadManager manager,
                                                                   const JorvelGuid* instanceGuid) {
-    return api::Call(gamepad, JORVEL_E_FAIL, [&](Gamepad& g) {
+    return api::Call(gamepad, JORVEL_E_FAIL, [&](Gamepad& g) noexcept {
         return g.Initialize(static_cast<HWND>(window), api::ToObject(manager),
                             reinterpret_cast<const GUID*>(instanceGuid));
     });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_GetState(JorvelGamepad gamepad, GamepadState* state) {
-    return api::Call(gamepad, JORVEL_E_FAIL, [&](Gamepad& g) { return g.GetState(state); });
+    return api::Call(gamepad, JORVEL_E_FAIL, [&](Gamepad& g) noexcept { return g.GetState(state); });
 }
 
 JORVEL_EXPORT uint32_t JORVEL_CALL Jorvel_Gamepad_GetButtonCount(JorvelGamepad gamepad) {
-    return api::Call(gamepad, uint32_t{0}, [](const Gamepad& g) { return g.GetButtonCount(); });
+    return api::Call(gamepad, uint32_t{0}, [](const Gamepad& g) noexcept { return g.GetButtonCount(); });
 }

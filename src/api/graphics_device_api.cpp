@@ -20,43 +20,43 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_Delete(JorvelGraphicsDevice
 JORVEL_EXPORT uint8_t JORVEL_CALL Jorvel_GraphicsDevice_Initialize(JorvelGraphicsDevice device,
                                                                    JorvelModule direct3D9,
                                                                    const DeviceSettings* settings) {
-    return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) {
+    return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) noexcept {
         return api::Bool8(d.Initialize(static_cast<HMODULE>(direct3D9), settings));
     });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Reset(JorvelGraphicsDevice device,
                                                                     const DeviceSettings* settings) {
-    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) { return d.Reset(settings); });
+    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) noexcept { return d.Reset(settings); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_TestCooperativeLevel(JorvelGraphicsDevice device) {
-    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.TestCooperativeLevel(); });
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) noexcept { return d.TestCooperativeLevel(); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_BeginScene(JorvelGraphicsDevice device) {
-    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.BeginScene(); });
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) noexcept { return d.BeginScene(); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_EndScene(JorvelGraphicsDevice device) {
-    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.EndScene(); });
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) noexcept { return d.EndScene(); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Present(JorvelGraphicsDevice device) {
-    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) { return d.Present(); });
+    return api::Call(device, JORVEL_E_FAIL, [](GraphicsDevice& d) noexcept { return d.Present(); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Clear(JorvelGraphicsDevice device, JorvelColor color) {
-    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) { return d.Clear(color); });
+    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) noexcept { return d.Clear(color); });
 }
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetRenderState(JorvelGraphicsDevice device, uint32_t state,
                                                                     uint32_t value) {
-    api::Call(device, [&](GraphicsDevice& d) { d.SetRenderState(state, value); });
+    api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetRenderState(state, value); });
 }
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTexture(JorvelGraphicsDevice device, JorvelTexture texture) {
-    api::Call(device, [&](GraphicsDevice& d) { d.SetTexture(api::ToObject(texture)); });
+    api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetTexture(api::ToObject(texture)); });
 }
 
 static_assert(sizeof(JorvelMatrix) == sizeof(D3DMATRIX) && offsetof(D3DMATRIX, m) == offsetof(JorvelMatrix, m),
@@ -64,7 +64,7 @@ static_assert(sizeof(JorvelMatrix) == sizeof(D3DMATRIX) && offsetof(D3DMATRIX, m
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTransform(JorvelGraphicsDevice device, int32_t transform,
                                                                   const JorvelMatrix* matrix) {
-    api::Call(device, [&](GraphicsDevice& d) {
+    api::Call(device, [&](GraphicsDevice& d) noexcept {
         d.SetTransform(transform, reinterpret_cast<const D3DMATRIX*>(matrix));
     });
 }
@@ -79,13 +79,13 @@ static_assert(sizeof(JorvelViewport) == sizeof(D3DVIEWPORT9) && offsetof(D3DVIEW
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetViewport(JorvelGraphicsDevice device,
                                                                  const JorvelViewport* viewport) {
-    api::Call(device, [&](GraphicsDevice& d) { d.SetViewport(reinterpret_cast<const D3DVIEWPORT9*>(viewport)); });
+    api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetViewport(reinterpret_cast<const D3DVIEWPORT9*>(viewport)); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetRenderTarget(JorvelGraphicsDevice device,
                                                                               JorvelTexture texture) {
     return api::Call(device, JORVEL_E_FAIL,
-                     [&](GraphicsDevice& d) { return d.SetRenderTarget(api::ToObject(texture)); });
+                     [&](GraphicsDevice& d) noexcept { return d.SetRenderTarget(api::ToObject(texture)); });
 }
 
 static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offsetof(JorvelRect, left) &&
@@ -101,7 +101,7 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateSurface(JorvelGraphic
                                                                    const JorvelRect* sourceRect,
                                                                    JorvelTexture destination,
                                                                    const JorvelPoint* destinationPoint) {
-    api::Call(device, [&](GraphicsDevice& d) {
+    api::Call(device, [&](GraphicsDevice& d) noexcept {
         d.UpdateSurface(api::ToObject(source), reinterpret_cast<const RECT*>(sourceRect), api::ToObject(destination),
                         reinterpret_cast<const POINT*>(destinationPoint));
     });
@@ -110,16 +110,16 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateSurface(JorvelGraphic
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateTexture(JorvelGraphicsDevice device, JorvelTexture source,
                                                                    JorvelTexture destination) {
     api::Call(device,
-              [&](GraphicsDevice& d) { d.UpdateTexture(api::ToObject(source), api::ToObject(destination)); });
+              [&](GraphicsDevice& d) noexcept { d.UpdateTexture(api::ToObject(source), api::ToObject(destination)); });
 }
 
 JORVEL_EXPORT uint32_t JORVEL_CALL Jorvel_GraphicsDevice_GetAvailableTextureMemorySize(JorvelGraphicsDevice device) {
-    return api::Call(device, uint32_t{0}, [](GraphicsDevice& d) { return d.GetAvailableTextureMemorySize(); });
+    return api::Call(device, uint32_t{0}, [](GraphicsDevice& d) noexcept { return d.GetAvailableTextureMemorySize(); });
 }
 
 JORVEL_EXPORT uint8_t JORVEL_CALL Jorvel_GraphicsDevice_GetTextureCaps(JorvelGraphicsDevice device,
                                                                        TextureCaps* caps) {
-    return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) { return api::Bool8(d.GetTextureCaps(caps)); });
+    return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) noexcept { return api::Bool8(d.GetTextureCaps(caps)); });
 }
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_DrawSpritePrimitives(JorvelGraphicsDevice device,
@@ -127,10 +127,10 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_DrawSpritePrimitives(Jorvel
                                                                           const uint16_t* indices,
                                                                           uint32_t firstSprite,
                                                                           uint32_t spriteCount) {
-    api::Call(device, [&](GraphicsDevice& d) { d.DrawSpritePrimitives(vertices, indices, firstSprite, spriteCount); });
+    api::Call(device, [&](GraphicsDevice& d) noexcept { d.DrawSpritePrimitives(vertices, indices, firstSprite, spriteCount); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetupStencil(JorvelGraphicsDevice device,
                                                                            uint8_t mode) {
-    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) { return d.SetupStencil(mode); });
+    return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) noexcept { return d.SetupStencil(mode); });
 }

@@ -19,7 +19,7 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_Texture_Delete(JorvelTexture texture) {
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Reset(JorvelTexture texture, JorvelGraphicsDevice device,
                                                              const TextureSize* size, uint32_t usage, uint32_t pool) {
     return api::Call(texture, JORVEL_E_FAIL,
-                     [&](Texture& t) { return t.Reset(api::ToObject(device), size, usage, pool); });
+                     [&](Texture& t) noexcept { return t.Reset(api::ToObject(device), size, usage, pool); });
 }
 
 static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offsetof(JorvelRect, left) &&
@@ -31,9 +31,9 @@ static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offs
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Lock(JorvelTexture texture, const JorvelRect* rect,
                                                             TextureLockResult* result) {
     return api::Call(texture, JORVEL_E_FAIL,
-                     [&](Texture& t) { return t.Lock(reinterpret_cast<const RECT*>(rect), result); });
+                     [&](Texture& t) noexcept { return t.Lock(reinterpret_cast<const RECT*>(rect), result); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Unlock(JorvelTexture texture) {
-    return api::Call(texture, JORVEL_E_FAIL, [](Texture& t) { return t.Unlock(); });
+    return api::Call(texture, JORVEL_E_FAIL, [](Texture& t) noexcept { return t.Unlock(); });
 }

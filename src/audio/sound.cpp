@@ -51,6 +51,7 @@ Sound::~Sound() {
 }
 
 void Sound::SetFormat(const SoundFormat* hostFormat) noexcept {
+    if (hostFormat == nullptr) return;
     format->channels = hostFormat->channels;
     format->samplesPerSecond = hostFormat->samplesPerSecond;
     format->bitsPerSample = hostFormat->bitsPerSample;
@@ -83,6 +84,9 @@ void Sound::CreateBuffer() noexcept {
 }
 
 void Sound::SetData(DWORD offset, const void* data, DWORD size) noexcept {
+    // Bytes to copy from nowhere: refused before a buffer is made. A null
+    // block of no bytes is read by no one and goes ahead.
+    if (data == nullptr && size != 0) return;
     CreateBuffer();
     if (buffer == nullptr) return;
 

@@ -21,9 +21,6 @@ constexpr DWORD kSpriteVertexFormat = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 constexpr UINT kSpriteVertexStride = sizeof(SpriteVertex);
 static_assert(kSpriteVertexStride == 24, "the vertex format 0x142 is 24 bytes");
 
-constexpr std::uint8_t kStencilNewLayer = 0;
-constexpr std::uint8_t kStencilInsideLayer = 1;
-constexpr std::uint8_t kStencilOff = 2;
 constexpr std::uint8_t kLastStencilLayer = 255;
 
 // Built afresh for each call; reads the 13 bytes of the settings and no others.
@@ -58,6 +55,8 @@ GraphicsDevice::~GraphicsDevice() {
 
 bool GraphicsDevice::Initialize(HMODULE module, const DeviceSettings* settings) noexcept {
     if (direct3D != nullptr || device != nullptr) return false;
+    // Without settings no Direct3D object is made, so the call can be repeated.
+    if (settings == nullptr) return false;
     if (module == nullptr) return false;
     const auto create =
         platform::FindFunction<platform::Direct3DCreate9Function>(module, platform::kDirect3DCreate9);
@@ -84,6 +83,8 @@ bool GraphicsDevice::Initialize(HMODULE module, const DeviceSettings* settings) 
 
 HRESULT GraphicsDevice::Reset(const DeviceSettings* settings) noexcept {
     if (direct3D == nullptr || device == nullptr) return E_FAIL;
+    // Without settings the back buffer is kept: nothing has changed.
+    if (settings == nullptr) return E_FAIL;
     // The platform refuses a reset while the back buffer is still referenced.
     platform::ReleaseAndClear(backBuffer);
     D3DPRESENT_PARAMETERS parameters = PresentParameters(*settings);
@@ -164,17 +165,19 @@ void GraphicsDevice::SetTexture(const Texture* texture) noexcept {
 void GraphicsDevice::SetTransform(std::int32_t transform, const D3DMATRIX* matrix) noexcept {
     D3DTRANSFORMSTATETYPE state;
     switch (transform) {
-        case 0: state = D3DTS_WORLD; break;
-        case 1: state = D3DTS_VIEW; break;
-        case 2: state = D3DTS_PROJECTION; break;
+        case JORVEL_TRANSFORM_WORLD: state = D3DTS_WORLD; break;
+        case JORVEL_TRANSFORM_VIEW: state = D3DTS_VIEW; break;
+        case JORVEL_TRANSFORM_PROJECTION: state = D3DTS_PROJECTION; break;
         default: return;
     }
-    if (device == nullptr) return;
+    // The platform reads the matrix without testing it.
+    if (device == nullptr || matrix == nullptr) return;
     device->SetTransform(state, matrix);
 }
 
 void GraphicsDevice::SetViewport(const D3DVIEWPORT9* viewport) noexcept {
-    if (device == nullptr) return;
+    // The platform reads the viewport without testing it.
+    if (device == nullptr || viewport == nullptr) return;
     device->SetViewport(viewport);
 }
 
@@ -189,12 +192,19 @@ HRESULT GraphicsDevice::SetRenderTarget(const Texture* texture) noexcept {
 void GraphicsDevice::UpdateSurface(const Texture* source, const RECT* sourceRect, const Texture* destination,
                                    const POINT* destinationPoint) noexcept {
     if (device == nullptr || source == nullptr || destination == nullptr) return;
-    device->UpdateSurface(source->GetSurface(), sourceRect, destination->GetSurface(), destinationPoint);
+    // An empty texture has no surface, and the platform does not test for one.
+    IDirect3DSurface9* from = source->GetSurface();
+    IDirect3DSurface9* to = destination->GetSurface();
+    if (from == nullptr || to == nullptr) return;
+    device->UpdateSurface(from, sourceRect, to, destinationPoint);
 }
 
 void GraphicsDevice::UpdateTexture(const Texture* source, const Texture* destination) noexcept {
     if (device == nullptr || source == nullptr || destination == nullptr) return;
-    device->UpdateTexture(source->GetTexture(), destination->GetTexture());
+    IDirect3DTexture9* from = source->GetTexture();
+    IDirect3DTexture9* to = destination->GetTexture();
+    if (from == nullptr || to == nullptr) return;
+    device->UpdateTexture(from, to);
 }
 
 UINT GraphicsDevice::GetAvailableTextureMemorySize() noexcept {
@@ -203,6 +213,7 @@ UINT GraphicsDevice::GetAvailableTextureMemorySize() noexcept {
 }
 
 bool GraphicsDevice::GetTextureCaps(TextureCaps* caps) noexcept {
+    if (caps == nullptr) return false;
     std::memset(caps, 0, sizeof *caps);
     if (device == nullptr) return false;
     D3DCAPS9 deviceCaps;
@@ -228,7 +239,7 @@ void GraphicsDevice::DrawSpritePrimitives(const SpriteVertex* vertices, const st
 HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
     if (device == nullptr) return E_FAIL;
     switch (mode) {
-        case kStencilNewLayer:
+        case StencilMode_NewLayer:
             if (stencilLayer == kLastStencilLayer) {
                 // Every number is taken: erase the old layers and start at 1.
                 stencilLayer = 0;
@@ -238,10 +249,10 @@ HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
             ++stencilLayer;
             SetStencilStates(TRUE, D3DCMP_ALWAYS, stencilLayer, D3DSTENCILOP_REPLACE);
             return S_OK;
-        case kStencilInsideLayer:
+        case StencilMode_InsideLayer:
             SetStencilStates(TRUE, D3DCMP_EQUAL, stencilLayer, D3DSTENCILOP_KEEP);
             return S_OK;
-        case kStencilOff:
+        case StencilMode_Off:
             SetStencilStates(FALSE, D3DCMP_ALWAYS, 0, D3DSTENCILOP_KEEP);
             return S_OK;
         default:

@@ -37,7 +37,8 @@ public:
                        const POINT* destinationPoint) noexcept;
     void UpdateTexture(const Texture* source, const Texture* destination) noexcept;
     UINT GetAvailableTextureMemorySize() noexcept;
-    // True when `caps` was filled; it is all zero whenever the answer is false.
+    // True when `caps` was filled; it is all zero whenever the answer is false,
+    // except a null `caps`, which is left alone.
     bool GetTextureCaps(TextureCaps* caps) noexcept;
 
     // Sprites firstSprite .. firstSprite + spriteCount - 1 in one platform call.

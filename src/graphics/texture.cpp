@@ -27,7 +27,9 @@ HRESULT Texture::Reset(const GraphicsDevice* device, const TextureSize* size, DW
     platform::ReleaseAndClear(surface);
     platform::ReleaseAndClear(texture);
     IDirect3DDevice9* platformDevice = device != nullptr ? device->GetDevice() : nullptr;
-    if (platformDevice == nullptr) return E_FAIL;
+    // Without a size there is nothing to create: the texture stays empty, as
+    // without a device.
+    if (platformDevice == nullptr || size == nullptr) return E_FAIL;
 
     D3DCAPS9 caps;
     std::memset(&caps, 0, sizeof caps);
@@ -56,10 +58,14 @@ HRESULT Texture::Reset(const GraphicsDevice* device, const TextureSize* size, DW
 }
 
 HRESULT Texture::Lock(const RECT* rect, TextureLockResult* result) noexcept {
+    // Nowhere to hand the pointer back: a lock would never be seen by the host.
+    if (result == nullptr) return E_FAIL;
     result->bits = nullptr;
     result->pitch = 0;
     if (texture == nullptr || surface == nullptr) return E_FAIL;
-    if (Extent(rect->left, rect->right) <= 0 || Extent(rect->top, rect->bottom) <= 0) return E_FAIL;
+    // A null rectangle is the whole surface to the platform, never empty.
+    if (rect != nullptr && (Extent(rect->left, rect->right) <= 0 || Extent(rect->top, rect->bottom) <= 0))
+        return E_FAIL;
     D3DLOCKED_RECT locked;
     std::memset(&locked, 0, sizeof locked);
     const HRESULT status = surface->LockRect(&locked, rect, 0);

@@ -26,6 +26,10 @@ public:
 
     IDirect3DTexture9* GetTexture() const noexcept { return texture; }
     IDirect3DSurface9* GetSurface() const noexcept { return surface; }
+    // The level's size as the platform made it; set only by a Reset that
+    // succeeded to the end, and kept through one that empties the texture.
+    std::uint32_t GetWidth() const noexcept { return width; }
+    std::uint32_t GetHeight() const noexcept { return height; }
 
 private:
     IDirect3DTexture9* texture = nullptr;

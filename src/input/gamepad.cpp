@@ -37,6 +37,8 @@ const DIOBJECTDATAFORMAT kStateObjects[] = {
 };
 static_assert(sizeof kStateObjects / sizeof kStateObjects[0] == 18, "two axes and 16 buttons");
 
+// The format handed to SetDataFormat: X and Y as 32-bit axes, then 16 button
+// bytes, every object optional. Its layout is GamepadState's.
 const DIDATAFORMAT kStateFormat = {
     sizeof(DIDATAFORMAT),
     sizeof(DIOBJECTDATAFORMAT),
@@ -51,10 +53,6 @@ void Zero(GamepadState* state) noexcept {
 }
 
 }  // namespace
-
-const DIDATAFORMAT& GamepadDataFormat() noexcept {
-    return kStateFormat;
-}
 
 Gamepad::~Gamepad() {
     if (inputDevice != nullptr) inputDevice->Unacquire();
@@ -104,6 +102,8 @@ BOOL CALLBACK Gamepad::EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOI
 }
 
 HRESULT Gamepad::GetState(GamepadState* state) noexcept {
+    // The platform would write the state through the pointer: not even Acquire.
+    if (state == nullptr) return E_FAIL;
     if (inputDevice == nullptr) {
         Zero(state);
         return E_FAIL;

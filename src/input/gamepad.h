@@ -10,10 +10,6 @@ namespace jorvel {
 
 class GamepadManager;
 
-// The data format handed to SetDataFormat: X and Y as 32-bit axes, then 16
-// button bytes, every object optional. Its layout is GamepadState's.
-const DIDATAFORMAT& GamepadDataFormat() noexcept;
-
 class Gamepad {
 public:
     Gamepad() noexcept = default;

@@ -49,6 +49,7 @@ std::int32_t GamepadManager::GetDeviceCount() const noexcept {
 }
 
 void GamepadManager::GetDeviceInfo(std::uint32_t index, GamepadDeviceInfo* info) const noexcept {
+    if (info == nullptr) return;
     if (index >= devices.size()) {
         std::memset(info, 0, sizeof *info);
         return;

@@ -138,10 +138,18 @@ TEST_F(GraphicsTest, StateSettersHandArgumentsOnUnread) {
     Jorvel_GraphicsDevice_SetRenderState(device, 27, 1);
     Jorvel_GraphicsDevice_SetRenderState(device, 0x7FFFFFFF, 0xFFFFFFFF);
     Jorvel_GraphicsDevice_SetViewport(device, reinterpret_cast<const JorvelViewport*>(&viewport));
-    Jorvel_GraphicsDevice_SetViewport(device, nullptr);
     EXPECT_THAT(Journal(), JournalIs(Call("device1.SetRenderState", 27, 1),
-                                     Call("device1.SetRenderState", 0x7FFFFFFF, 0xFFFFFFFFu),
-                                     Call("device1.SetViewport", Pointer(&viewport)), "device1.SetViewport(null)"));
+                                       Call("device1.SetRenderState", 0x7FFFFFFF, 0xFFFFFFFFu),
+                                       Call("device1.SetViewport", Pointer(&viewport))));
+}
+
+TEST_F(GraphicsTest, ANullViewportOrMatrixNeverReachesThePlatform) {
+    // The platform reads both records without testing the pointer.
+    JorvelGraphicsDevice device = ReadyDevice();
+    Jorvel_GraphicsDevice_SetViewport(device, nullptr);
+    for (int32_t code : {JORVEL_TRANSFORM_WORLD, JORVEL_TRANSFORM_VIEW, JORVEL_TRANSFORM_PROJECTION, 3})
+        Jorvel_GraphicsDevice_SetTransform(device, code, nullptr);
+    EXPECT_THAT(Journal(), IsEmpty());
 }
 
 TEST_F(GraphicsTest, SetTransformTranslatesTheThreeCodesAndIgnoresOthers) {
@@ -197,17 +205,15 @@ TEST_F(GraphicsTest, UpdateCopiesBetweenTheTexturesOnlyWhenBothAreGiven) {
     JorvelGraphicsDevice device = ReadyDevice();
     JorvelTexture source = ReadyTexture(device, 16, 16, 0, D3DPOOL_SYSTEMMEM);
     JorvelTexture destination = ReadyTexture(device, 16, 16, 0, D3DPOOL_DEFAULT);
-    JorvelTexture neverReset = NewTexture();
     const RECT rect{1, 2, 3, 4};
     const POINT point{5, 6};
     const auto* hostRect = reinterpret_cast<const JorvelRect*>(&rect);
     const auto* hostPoint = reinterpret_cast<const JorvelPoint*>(&point);
 
     Jorvel_GraphicsDevice_UpdateSurface(device, source, hostRect, destination, hostPoint);
+    // Null rectangle and point keep their platform meaning: the whole surface, at the origin.
     Jorvel_GraphicsDevice_UpdateSurface(device, source, nullptr, destination, nullptr);
-    Jorvel_GraphicsDevice_UpdateSurface(device, neverReset, nullptr, destination, nullptr);
     Jorvel_GraphicsDevice_UpdateTexture(device, source, destination);
-    Jorvel_GraphicsDevice_UpdateTexture(device, source, neverReset);
     // Either handle null: no call.
     Jorvel_GraphicsDevice_UpdateSurface(device, nullptr, hostRect, destination, hostPoint);
     Jorvel_GraphicsDevice_UpdateSurface(device, source, hostRect, nullptr, hostPoint);
@@ -216,10 +222,37 @@ TEST_F(GraphicsTest, UpdateCopiesBetweenTheTexturesOnlyWhenBothAreGiven) {
 
     EXPECT_THAT(Journal(), JournalIs(Call("device1.UpdateSurface", "surface1", Pointer(&rect), "surface2",
                                             Pointer(&point)),
-                                     "device1.UpdateSurface(surface1, null, surface2, null)",
-                                     "device1.UpdateSurface(null, null, surface2, null)",
-                                     "device1.UpdateTexture(texture1, texture2)",
-                                     "device1.UpdateTexture(texture1, null)"));
+                                       "device1.UpdateSurface(surface1, null, surface2, null)",
+                                       "device1.UpdateTexture(texture1, texture2)"));
+}
+
+TEST_F(GraphicsTest, UpdateSkipsTexturesWithoutThePlatformObjectItWouldPass) {
+    // Never reset; emptied on the device-loss road; a texture whose level
+    // fetch failed (texture held, no surface). The platform dereferences
+    // whatever it is given, so no call is made with a null object.
+    JorvelGraphicsDevice device = ReadyDevice();
+    JorvelTexture ready = ReadyTexture(device, 16, 16, 0, D3DPOOL_SYSTEMMEM);  // texture1, surface1
+    JorvelTexture neverReset = NewTexture();
+    JorvelTexture emptied = ReadyTexture(device, 16, 16, 0, D3DPOOL_DEFAULT);  // texture2, surface2
+    const TextureSize size{16, 16};
+    ASSERT_EQ(Jorvel_Texture_Reset(emptied, nullptr, &size, 0, D3DPOOL_DEFAULT), E_FAIL);
+    JorvelTexture partial = NewTexture();  // texture3, no surface
+    d3d.script.Queue("texture3.GetSurfaceLevel", kFailure);
+    ASSERT_EQ(Jorvel_Texture_Reset(partial, device, &size, 0, D3DPOOL_DEFAULT), kFailure);
+    d3d.journal.Clear();
+
+    for (JorvelTexture empty : {neverReset, emptied, partial}) {
+        Jorvel_GraphicsDevice_UpdateSurface(device, empty, nullptr, ready, nullptr);
+        Jorvel_GraphicsDevice_UpdateSurface(device, ready, nullptr, empty, nullptr);
+        Jorvel_GraphicsDevice_UpdateSurface(device, empty, nullptr, empty, nullptr);
+    }
+    for (JorvelTexture empty : {neverReset, emptied}) {
+        Jorvel_GraphicsDevice_UpdateTexture(device, empty, ready);
+        Jorvel_GraphicsDevice_UpdateTexture(device, ready, empty);
+    }
+    // The partial texture still holds its texture object: UpdateTexture passes it.
+    Jorvel_GraphicsDevice_UpdateTexture(device, ready, partial);
+    EXPECT_THAT(Journal(), JournalIs("device1.UpdateTexture(texture1, texture3)"));
 }
 
 TEST_F(GraphicsTest, AvailableTextureMemoryIsThePlatformValue) {

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstring>
 
+#include "api/exports.h"
+#include "graphics/texture.h"
+
 namespace {
 
 using fakes::Call;
@@ -170,6 +173,67 @@ TEST_F(GraphicsTest, LockRefusesEmptyRectanglesBeforeThePlatform) {
         EXPECT_TRUE(record.IsZero());
     }
     EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(GraphicsTest, LockWithANullRectangleLocksTheWholeSurface) {
+    JorvelGraphicsDevice device = ReadyDevice();
+    JorvelTexture texture = ReadyTexture(device, 64, 32);
+    LockRecord record;
+    ASSERT_EQ(Jorvel_Texture_Lock(texture, nullptr, record.get()), S_OK);
+    EXPECT_THAT(Journal(), JournalIs(Call("surface1.LockRect", "null", 0)));
+    const auto* surface = static_cast<fakes::FakeSurface*>(d3d.objects.back().get());
+    ASSERT_EQ(surface->Label(), "surface1");
+    EXPECT_EQ(record.get()->bits, static_cast<const void*>(surface->pixels.data()));
+    EXPECT_EQ(record.get()->pitch, 64 * 4 + d3d.pitchPadding);
+    EXPECT_EQ(Jorvel_Texture_Unlock(texture), S_OK);
+
+    // An empty texture still refuses, and zeroes the record.
+    d3d.journal.Clear();
+    LockRecord empty;
+    EXPECT_EQ(Jorvel_Texture_Lock(NewTexture(), nullptr, empty.get()), E_FAIL);
+    EXPECT_TRUE(empty.IsZero());
+    EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(GraphicsTest, SizeIsTheLevelsAndChangesOnlyWhenAResetSucceedsToTheEnd) {
+    JorvelGraphicsDevice device = ReadyDevice();
+    JorvelTexture texture = NewTexture();
+    const jorvel::Texture& object = *jorvel::api::ToObject(texture);
+    EXPECT_EQ(object.GetWidth(), 0u);
+    EXPECT_EQ(object.GetHeight(), 0u);
+
+    const TextureSize first{64, 32};
+    ASSERT_EQ(Jorvel_Texture_Reset(texture, device, &first, 0, D3DPOOL_MANAGED), S_OK);
+    EXPECT_EQ(object.GetWidth(), 64u);
+    EXPECT_EQ(object.GetHeight(), 32u);
+
+    // Each way a Reset can stop short keeps the last complete size.
+    const TextureSize other{16, 8};
+    struct Case {
+        const char* name;
+        const char* failing;  // the platform method that fails, or null
+        JorvelGraphicsDevice device;
+        const TextureSize* size;
+    };
+    const Case cases[] = {
+        {"caps fail", "device1.GetDeviceCaps", device, &other},
+        {"creation fails", "device1.CreateTexture", device, &other},
+        {"level fetch fails", "texture2.GetSurfaceLevel", device, &other},
+        {"description fails", "surface2.GetDesc", device, &other},
+        {"no device", nullptr, nullptr, &other},
+        {"no size", nullptr, device, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.failing != nullptr) d3d.script.Queue(c.failing, kFailure);
+        EXPECT_NE(Jorvel_Texture_Reset(texture, c.device, c.size, 0, D3DPOOL_MANAGED), S_OK);
+        EXPECT_EQ(object.GetWidth(), 64u);
+        EXPECT_EQ(object.GetHeight(), 32u);
+    }
+
+    ASSERT_EQ(Jorvel_Texture_Reset(texture, device, &other, 0, D3DPOOL_MANAGED), S_OK);
+    EXPECT_EQ(object.GetWidth(), 16u);
+    EXPECT_EQ(object.GetHeight(), 8u);
 }
 
 TEST_F(GraphicsTest, LockFailuresZeroTheRecordButANullHandleLeavesIt) {
