@@ -97,7 +97,7 @@ constexpr uint32_t kWidth = 512;
 constexpr uint32_t kHeight = 512;
 
 struct Arrays {
-    std::vector<SpriteVertex> vertices;
+    std::vector<JorvelSpriteVertex> vertices;
     std::vector<uint16_t> indices;
 };
 
@@ -153,7 +153,7 @@ void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const Arr
     device->SetTexture(0, texture);
     const double drawStart = Now();
     device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, count * 4, count * 2, arrays.indices.data(),
-                                   D3DFMT_INDEX16, arrays.vertices.data(), sizeof(SpriteVertex));
+                                   D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
     const double drawEnd = Now();
     device->EndScene();
     device->Present(nullptr, nullptr, nullptr, nullptr);
@@ -216,14 +216,14 @@ int main(int argc, char** argv) {
     host::Window directWindow(kWidth, kHeight, "direct");
 
     JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const DeviceSettings settings = host::Settings(dllWindow.Handle(), kWidth, kHeight, true);
+    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kWidth, kHeight, true);
     if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
         std::printf("the DLL could not open a device\n");
         return 1;
     }
     api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
     JorvelTexture texture = api.Jorvel_Texture_New();
-    const TextureSize size{8, 8};
+    const JorvelTextureSize size{8, 8};
     api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
 
     // The hook is live: New allocates once through it.

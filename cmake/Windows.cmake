@@ -15,7 +15,8 @@ set_target_properties(JorvelApi PROPERTIES
 target_include_directories(JorvelApi
   PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>
   PRIVATE src)
-target_compile_definitions(JorvelApi PRIVATE JORVEL_BUILDING_DLL WIN32_LEAN_AND_MEAN NOMINMAX)
+# Our own code uses the prefixed names only.
+target_compile_definitions(JorvelApi PRIVATE JORVEL_BUILDING_DLL JORVEL_NO_SHORT_NAMES WIN32_LEAN_AND_MEAN NOMINMAX)
 target_compile_options(JorvelApi PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
 # The compiler runtime goes inside the DLL: its import table names system DLLs only.
 target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
@@ -51,7 +52,7 @@ function(jorvel_add_host_executable name)
   add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests/windows)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
-  target_compile_definitions(${name} PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  target_compile_definitions(${name} PRIVATE JORVEL_NO_SHORT_NAMES WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
   add_dependencies(${name} JorvelApi)
 endfunction()

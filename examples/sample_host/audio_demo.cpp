@@ -87,7 +87,7 @@ bool AudioDemo::Start(HMODULE dsound, HWND window) {
 
     const std::vector<int16_t> samples = Arpeggio();
     const uint32_t bytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
-    SoundFormat format{};
+    JorvelSoundFormat format{};
     format.channels = kChannels;
     format.samplesPerSecond = kRate;
     format.bitsPerSample = kBits;

@@ -44,7 +44,7 @@ public:
     Sprites() { vertices_.reserve(kMaxSprites * 4); }
     void Clear() { vertices_.clear(); }
     uint32_t Count() const { return static_cast<uint32_t>(vertices_.size() / 4); }
-    const SpriteVertex* Data() const { return vertices_.data(); }
+    const JorvelSpriteVertex* Data() const { return vertices_.data(); }
 
     // Corners in the order top-left, top-right, bottom-left, bottom-right.
     void Quad(const float (&x)[4], const float (&y)[4], JorvelColor color) {
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    std::vector<SpriteVertex> vertices_;
+    std::vector<JorvelSpriteVertex> vertices_;
 };
 
 JorvelColor Hue(float turn, uint8_t alpha) {
@@ -96,13 +96,13 @@ JorvelMatrix PixelProjection(float width, float height) {
 template <class Texel>
 JorvelTexture GenerateTexture(JorvelGraphicsDevice device, uint32_t size, Texel texel) {
     JorvelTexture texture = Jorvel_Texture_New();
-    const TextureSize extent{size, size};
+    const JorvelTextureSize extent{size, size};
     if (Jorvel_Texture_Reset(texture, device, &extent, 0, kPoolManaged) != 0) {
         Jorvel_Texture_Delete(texture);
         return nullptr;
     }
     const JorvelRect whole{0, 0, static_cast<int32_t>(size), static_cast<int32_t>(size)};
-    TextureLockResult locked{};
+    JorvelTextureLockResult locked{};
     if (Jorvel_Texture_Lock(texture, &whole, &locked) != 0) {
         Jorvel_Texture_Delete(texture);
         return nullptr;
@@ -240,7 +240,7 @@ bool GraphicsScene::Open(HMODULE d3d9, HWND window, uint32_t width, uint32_t hei
     const uint8_t opened = Jorvel_GraphicsDevice_Initialize(device_, d3d9, &settings_);
     std::printf("graphics device: Initialize %s (%ux%u, stencil)\n", opened ? "succeeded" : "failed", width, height);
     if (!opened) return false;
-    TextureCaps caps{};
+    JorvelTextureCaps caps{};
     if (Jorvel_GraphicsDevice_GetTextureCaps(device_, &caps)) {
         std::printf("graphics device: textures up to %ux%u, non-power-of-two %s, non-square %s, %u MiB free\n",
                     caps.maxWidth, caps.maxHeight, caps.nonPowerOfTwo ? "yes" : "no", caps.nonSquare ? "yes" : "no",
@@ -272,7 +272,7 @@ bool GraphicsScene::MakeTextures() {
 
 bool GraphicsScene::MakeTarget() {
     if (target_ == nullptr) target_ = Jorvel_Texture_New();
-    const TextureSize size{kTargetSize, kTargetSize};
+    const JorvelTextureSize size{kTargetSize, kTargetSize};
     return Jorvel_Texture_Reset(target_, device_, &size, kUsageRenderTarget, kPoolDefault) == 0;
 }
 
@@ -346,10 +346,10 @@ void GraphicsScene::DrawFrame(int frame, const ControllerView& controller) {
     Jorvel_GraphicsDevice_SetRenderState(device_, kAlphaTestEnable, 1);
     Jorvel_GraphicsDevice_SetRenderState(device_, kAlphaRef, 128);
     Jorvel_GraphicsDevice_SetRenderState(device_, kAlphaFunc, kCmpGreater);
-    Jorvel_GraphicsDevice_SetupStencil(device_, StencilMode_NewLayer);
+    Jorvel_GraphicsDevice_SetupStencil(device_, JorvelStencilMode_NewLayer);
     draw(mask);
     Jorvel_GraphicsDevice_SetRenderState(device_, kAlphaTestEnable, 0);
-    Jorvel_GraphicsDevice_SetupStencil(device_, StencilMode_InsideLayer);
+    Jorvel_GraphicsDevice_SetupStencil(device_, JorvelStencilMode_InsideLayer);
     const uint32_t stripes = sprites.Count();
     const float shift = std::fmod(t * 1.5f, 40.0f);
     for (int i = -4; i < 10; ++i) {
@@ -358,7 +358,7 @@ void GraphicsScene::DrawFrame(int frame, const ControllerView& controller) {
     }
     Jorvel_GraphicsDevice_SetTexture(device_, white_);
     draw(stripes);
-    Jorvel_GraphicsDevice_SetupStencil(device_, StencilMode_Off);
+    Jorvel_GraphicsDevice_SetupStencil(device_, JorvelStencilMode_Off);
 
     // A ring of tinted, half-transparent balls around the disc.
     const uint32_t ring = sprites.Count();

@@ -58,9 +58,9 @@ void InputPanel::Open(HMODULE dinput8, HINSTANCE instance, HWND window) {
         std::printf("input: no controller; a virtual one from JorvelVirtualGamepads.dll stands in\n");
         count = List(virtualModule_, instance);
     }
-    GamepadDeviceInfo first{};
+    JorvelGamepadDeviceInfo first{};
     for (int32_t index = 0; index < count; ++index) {
-        GamepadDeviceInfo info;
+        JorvelGamepadDeviceInfo info;
         Jorvel_GamepadManager_GetDeviceInfo(manager_, static_cast<uint32_t>(index), &info);
         // The name fills a fixed field; end it there whatever the platform left.
         info.instanceName[sizeof info.instanceName - 1] = '\0';
@@ -94,7 +94,7 @@ void InputPanel::Drive(int frame) {
 ControllerView InputPanel::Read() {
     ControllerView view;
     if (gamepad_ == nullptr) return view;
-    GamepadState state;
+    JorvelGamepadState state;
     // A failed read (the window lost the foreground, the controller went away)
     // comes back as a zeroed state: the view shows the controller at rest.
     Jorvel_Gamepad_GetState(gamepad_, &state);

@@ -38,7 +38,7 @@ private:
     HWND window_ = nullptr;
     uint32_t width_ = 0;
     uint32_t height_ = 0;
-    DeviceSettings settings_{};
+    JorvelDeviceSettings settings_{};
     JorvelTexture pattern_ = nullptr;  // generated tiles
     JorvelTexture ball_ = nullptr;     // a soft disc in its alpha
     JorvelTexture white_ = nullptr;    // for sprites of plain colour

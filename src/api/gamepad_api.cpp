@@ -30,7 +30,7 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_Initialize(JorvelGamepad 
     });
 }
 
-JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_GetState(JorvelGamepad gamepad, GamepadState* state) {
+JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_GetState(JorvelGamepad gamepad, JorvelGamepadState* state) {
     return api::Call(gamepad, JORVEL_E_FAIL, [&](Gamepad& g) noexcept { return g.GetState(state); });
 }
 

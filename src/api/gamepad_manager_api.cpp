@@ -26,6 +26,6 @@ JORVEL_EXPORT int32_t JORVEL_CALL Jorvel_GamepadManager_GetDeviceCount(JorvelGam
 }
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GamepadManager_GetDeviceInfo(JorvelGamepadManager manager, uint32_t index,
-                                                                   GamepadDeviceInfo* info) {
+                                                                   JorvelGamepadDeviceInfo* info) {
     api::Call(manager, [&](GamepadManager& m) noexcept { m.GetDeviceInfo(index, info); });
 }

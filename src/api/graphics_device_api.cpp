@@ -19,14 +19,14 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_Delete(JorvelGraphicsDevice
 
 JORVEL_EXPORT uint8_t JORVEL_CALL Jorvel_GraphicsDevice_Initialize(JorvelGraphicsDevice device,
                                                                    JorvelModule direct3D9,
-                                                                   const DeviceSettings* settings) {
+                                                                   const JorvelDeviceSettings* settings) {
     return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) noexcept {
         return api::Bool8(d.Initialize(static_cast<HMODULE>(direct3D9), settings));
     });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_Reset(JorvelGraphicsDevice device,
-                                                                    const DeviceSettings* settings) {
+                                                                    const JorvelDeviceSettings* settings) {
     return api::Call(device, JORVEL_E_FAIL, [&](GraphicsDevice& d) noexcept { return d.Reset(settings); });
 }
 
@@ -118,12 +118,12 @@ JORVEL_EXPORT uint32_t JORVEL_CALL Jorvel_GraphicsDevice_GetAvailableTextureMemo
 }
 
 JORVEL_EXPORT uint8_t JORVEL_CALL Jorvel_GraphicsDevice_GetTextureCaps(JorvelGraphicsDevice device,
-                                                                       TextureCaps* caps) {
+                                                                       JorvelTextureCaps* caps) {
     return api::Call(device, uint8_t{0}, [&](GraphicsDevice& d) noexcept { return api::Bool8(d.GetTextureCaps(caps)); });
 }
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_DrawSpritePrimitives(JorvelGraphicsDevice device,
-                                                                          const SpriteVertex* vertices,
+                                                                          const JorvelSpriteVertex* vertices,
                                                                           const uint16_t* indices,
                                                                           uint32_t firstSprite,
                                                                           uint32_t spriteCount) {

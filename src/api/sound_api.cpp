@@ -14,7 +14,7 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_Sound_Delete(JorvelSound sound) {
     api::Delete(sound);
 }
 
-JORVEL_EXPORT void JORVEL_CALL Jorvel_Sound_SetFormat(JorvelSound sound, const SoundFormat* format) {
+JORVEL_EXPORT void JORVEL_CALL Jorvel_Sound_SetFormat(JorvelSound sound, const JorvelSoundFormat* format) {
     api::Call(sound, [&](Sound& s) noexcept { s.SetFormat(format); });
 }
 

@@ -17,7 +17,7 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_Texture_Delete(JorvelTexture texture) {
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Reset(JorvelTexture texture, JorvelGraphicsDevice device,
-                                                             const TextureSize* size, uint32_t usage, uint32_t pool) {
+                                                             const JorvelTextureSize* size, uint32_t usage, uint32_t pool) {
     return api::Call(texture, JORVEL_E_FAIL,
                      [&](Texture& t) noexcept { return t.Reset(api::ToObject(device), size, usage, pool); });
 }
@@ -29,7 +29,7 @@ static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offs
               "JorvelRect has the layout of RECT");
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Lock(JorvelTexture texture, const JorvelRect* rect,
-                                                            TextureLockResult* result) {
+                                                            JorvelTextureLockResult* result) {
     return api::Call(texture, JORVEL_E_FAIL,
                      [&](Texture& t) noexcept { return t.Lock(reinterpret_cast<const RECT*>(rect), result); });
 }

@@ -15,7 +15,7 @@ constexpr DWORD kBufferFlags =
 
 // Whole bytes per sample: 12 bits count as one byte, and the platform judges
 // what it gets.
-WAVEFORMATEX WaveFormat(const SoundFormat& format) noexcept {
+WAVEFORMATEX WaveFormat(const JorvelSoundFormat& format) noexcept {
     const DWORD bytesPerSample = format.bitsPerSample / 8u;
     const DWORD channels = format.channels;
     WAVEFORMATEX wave{};
@@ -41,7 +41,7 @@ Sound* Sound::Create(AudioDevice* device) noexcept {
 }
 
 Sound::Sound(AudioDevice* device) noexcept
-    : audioDevice(device), format(new (std::nothrow) SoundFormat{2, 44100, 16}) {}
+    : audioDevice(device), format(new (std::nothrow) JorvelSoundFormat{2, 44100, 16}) {}
 
 Sound::~Sound() {
     ResetBuffer();
@@ -50,7 +50,7 @@ Sound::~Sound() {
     audioDevice = nullptr;
 }
 
-void Sound::SetFormat(const SoundFormat* hostFormat) noexcept {
+void Sound::SetFormat(const JorvelSoundFormat* hostFormat) noexcept {
     if (hostFormat == nullptr) return;
     format->channels = hostFormat->channels;
     format->samplesPerSecond = hostFormat->samplesPerSecond;

@@ -23,7 +23,7 @@ public:
     Sound& operator=(const Sound&) = delete;
 
     // Configuration, read only when the next buffer is made.
-    void SetFormat(const SoundFormat* hostFormat) noexcept;
+    void SetFormat(const JorvelSoundFormat* hostFormat) noexcept;
     void SetBufferSize(DWORD size) noexcept { bufferSize = size; }
     void SetKeepFocus(std::uint8_t keep) noexcept { keepFocus = keep; }
 
@@ -47,7 +47,7 @@ private:
     AudioDevice* audioDevice = nullptr;
     IDirectSoundBuffer8* buffer = nullptr;
     std::uint8_t keepFocus = 0;
-    SoundFormat* format = nullptr;
+    JorvelSoundFormat* format = nullptr;
     DWORD bufferSize = 0;
 };
 

@@ -18,13 +18,13 @@ constexpr DWORD kCreationFlags[] = {
 };
 
 constexpr DWORD kSpriteVertexFormat = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;
-constexpr UINT kSpriteVertexStride = sizeof(SpriteVertex);
+constexpr UINT kSpriteVertexStride = sizeof(JorvelSpriteVertex);
 static_assert(kSpriteVertexStride == 24, "the vertex format 0x142 is 24 bytes");
 
 constexpr std::uint8_t kLastStencilLayer = 255;
 
 // Built afresh for each call; reads the 13 bytes of the settings and no others.
-D3DPRESENT_PARAMETERS PresentParameters(const DeviceSettings& settings) noexcept {
+D3DPRESENT_PARAMETERS PresentParameters(const JorvelDeviceSettings& settings) noexcept {
     const bool stencil = settings.useStencil != 0;
     D3DPRESENT_PARAMETERS parameters{};
     parameters.BackBufferWidth = settings.backBufferWidth;
@@ -53,7 +53,7 @@ GraphicsDevice::~GraphicsDevice() {
     platform::ReleaseAndClear(direct3D);
 }
 
-bool GraphicsDevice::Initialize(HMODULE module, const DeviceSettings* settings) noexcept {
+bool GraphicsDevice::Initialize(HMODULE module, const JorvelDeviceSettings* settings) noexcept {
     if (direct3D != nullptr || device != nullptr) return false;
     // Without settings no Direct3D object is made, so the call can be repeated.
     if (settings == nullptr) return false;
@@ -81,7 +81,7 @@ bool GraphicsDevice::Initialize(HMODULE module, const DeviceSettings* settings) 
     return true;
 }
 
-HRESULT GraphicsDevice::Reset(const DeviceSettings* settings) noexcept {
+HRESULT GraphicsDevice::Reset(const JorvelDeviceSettings* settings) noexcept {
     if (direct3D == nullptr || device == nullptr) return E_FAIL;
     // Without settings the back buffer is kept: nothing has changed.
     if (settings == nullptr) return E_FAIL;
@@ -212,21 +212,21 @@ UINT GraphicsDevice::GetAvailableTextureMemorySize() noexcept {
     return device->GetAvailableTextureMem();
 }
 
-bool GraphicsDevice::GetTextureCaps(TextureCaps* caps) noexcept {
+bool GraphicsDevice::GetTextureCaps(JorvelTextureCaps* caps) noexcept {
     if (caps == nullptr) return false;
     std::memset(caps, 0, sizeof *caps);
     if (device == nullptr) return false;
     D3DCAPS9 deviceCaps;
     std::memset(&deviceCaps, 0, sizeof deviceCaps);
     if (FAILED(device->GetDeviceCaps(&deviceCaps))) return false;
-    caps->nonPowerOfTwo = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
-    caps->nonSquare = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
+    caps->nonPowerOfTwo = (deviceCaps.JorvelTextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
+    caps->nonSquare = (deviceCaps.JorvelTextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
     caps->maxWidth = deviceCaps.MaxTextureWidth;
     caps->maxHeight = deviceCaps.MaxTextureHeight;
     return true;
 }
 
-void GraphicsDevice::DrawSpritePrimitives(const SpriteVertex* vertices, const std::uint16_t* indices,
+void GraphicsDevice::DrawSpritePrimitives(const JorvelSpriteVertex* vertices, const std::uint16_t* indices,
                                           std::uint32_t firstSprite, std::uint32_t spriteCount) noexcept {
     if (device == nullptr || vertices == nullptr || indices == nullptr) return;
     // Index values are absolute, so only the index pointer moves to the run;
@@ -239,7 +239,7 @@ void GraphicsDevice::DrawSpritePrimitives(const SpriteVertex* vertices, const st
 HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
     if (device == nullptr) return E_FAIL;
     switch (mode) {
-        case StencilMode_NewLayer:
+        case JorvelStencilMode_NewLayer:
             if (stencilLayer == kLastStencilLayer) {
                 // Every number is taken: erase the old layers and start at 1.
                 stencilLayer = 0;
@@ -249,10 +249,10 @@ HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
             ++stencilLayer;
             SetStencilStates(TRUE, D3DCMP_ALWAYS, stencilLayer, D3DSTENCILOP_REPLACE);
             return S_OK;
-        case StencilMode_InsideLayer:
+        case JorvelStencilMode_InsideLayer:
             SetStencilStates(TRUE, D3DCMP_EQUAL, stencilLayer, D3DSTENCILOP_KEEP);
             return S_OK;
-        case StencilMode_Off:
+        case JorvelStencilMode_Off:
             SetStencilStates(FALSE, D3DCMP_ALWAYS, 0, D3DSTENCILOP_KEEP);
             return S_OK;
         default:

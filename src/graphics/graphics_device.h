@@ -19,8 +19,8 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     // True when a device was created.
-    bool Initialize(HMODULE module, const DeviceSettings* settings) noexcept;
-    HRESULT Reset(const DeviceSettings* settings) noexcept;
+    bool Initialize(HMODULE module, const JorvelDeviceSettings* settings) noexcept;
+    HRESULT Reset(const JorvelDeviceSettings* settings) noexcept;
     HRESULT TestCooperativeLevel() noexcept;
 
     // Frame and pipeline state: one platform call each, nothing allocated.
@@ -39,10 +39,10 @@ public:
     UINT GetAvailableTextureMemorySize() noexcept;
     // True when `caps` was filled; it is all zero whenever the answer is false,
     // except a null `caps`, which is left alone.
-    bool GetTextureCaps(TextureCaps* caps) noexcept;
+    bool GetTextureCaps(JorvelTextureCaps* caps) noexcept;
 
     // Sprites firstSprite .. firstSprite + spriteCount - 1 in one platform call.
-    void DrawSpritePrimitives(const SpriteVertex* vertices, const std::uint16_t* indices, std::uint32_t firstSprite,
+    void DrawSpritePrimitives(const JorvelSpriteVertex* vertices, const std::uint16_t* indices, std::uint32_t firstSprite,
                               std::uint32_t spriteCount) noexcept;
 
     HRESULT SetupStencil(std::uint8_t mode) noexcept;

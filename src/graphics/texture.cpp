@@ -21,7 +21,7 @@ Texture::~Texture() {
     platform::ReleaseAndClear(texture);
 }
 
-HRESULT Texture::Reset(const GraphicsDevice* device, const TextureSize* size, DWORD usage, DWORD pool) noexcept {
+HRESULT Texture::Reset(const GraphicsDevice* device, const JorvelTextureSize* size, DWORD usage, DWORD pool) noexcept {
     // Default-pool objects must go before a device reset, so the old objects
     // are given up first, whatever follows.
     platform::ReleaseAndClear(surface);
@@ -57,7 +57,7 @@ HRESULT Texture::Reset(const GraphicsDevice* device, const TextureSize* size, DW
     return S_OK;
 }
 
-HRESULT Texture::Lock(const RECT* rect, TextureLockResult* result) noexcept {
+HRESULT Texture::Lock(const RECT* rect, JorvelTextureLockResult* result) noexcept {
     // Nowhere to hand the pointer back: a lock would never be seen by the host.
     if (result == nullptr) return E_FAIL;
     result->bits = nullptr;

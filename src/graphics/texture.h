@@ -20,8 +20,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // Empties the texture, then creates it anew on `device` when there is one.
-    HRESULT Reset(const GraphicsDevice* device, const TextureSize* size, DWORD usage, DWORD pool) noexcept;
-    HRESULT Lock(const RECT* rect, TextureLockResult* result) noexcept;
+    HRESULT Reset(const GraphicsDevice* device, const JorvelTextureSize* size, DWORD usage, DWORD pool) noexcept;
+    HRESULT Lock(const RECT* rect, JorvelTextureLockResult* result) noexcept;
     HRESULT Unlock() noexcept;
 
     IDirect3DTexture9* GetTexture() const noexcept { return texture; }

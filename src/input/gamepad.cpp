@@ -16,39 +16,39 @@ constexpr LONG kAxisMax = 1000;
 // The platform reads the format and never writes it; its header wants a
 // non-const pointer to the objects.
 const DIOBJECTDATAFORMAT kStateObjects[] = {
-    {&platform::kGuidXAxis, offsetof(GamepadState, x), kAxis, 0},
-    {&platform::kGuidYAxis, offsetof(GamepadState, y), kAxis, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 0, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 1, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 2, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 3, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 4, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 5, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 6, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 7, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 8, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 9, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 10, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 11, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 12, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 13, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 14, kButton, 0},
-    {nullptr, offsetof(GamepadState, buttons) + 15, kButton, 0},
+    {&platform::kGuidXAxis, offsetof(JorvelGamepadState, x), kAxis, 0},
+    {&platform::kGuidYAxis, offsetof(JorvelGamepadState, y), kAxis, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 0, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 1, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 2, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 3, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 4, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 5, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 6, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 7, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 8, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 9, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 10, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 11, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 12, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 13, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 14, kButton, 0},
+    {nullptr, offsetof(JorvelGamepadState, buttons) + 15, kButton, 0},
 };
 static_assert(sizeof kStateObjects / sizeof kStateObjects[0] == 18, "two axes and 16 buttons");
 
 // The format handed to SetDataFormat: X and Y as 32-bit axes, then 16 button
-// bytes, every object optional. Its layout is GamepadState's.
+// bytes, every object optional. Its layout is JorvelGamepadState's.
 const DIDATAFORMAT kStateFormat = {
     sizeof(DIDATAFORMAT),
     sizeof(DIOBJECTDATAFORMAT),
     DIDF_ABSAXIS,
-    sizeof(GamepadState),
+    sizeof(JorvelGamepadState),
     sizeof kStateObjects / sizeof kStateObjects[0],
     const_cast<LPDIOBJECTDATAFORMAT>(kStateObjects),
 };
 
-void Zero(GamepadState* state) noexcept {
+void Zero(JorvelGamepadState* state) noexcept {
     std::memset(state, 0, sizeof *state);
 }
 
@@ -101,7 +101,7 @@ BOOL CALLBACK Gamepad::EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOI
     return DIENUM_CONTINUE;
 }
 
-HRESULT Gamepad::GetState(GamepadState* state) noexcept {
+HRESULT Gamepad::GetState(JorvelGamepadState* state) noexcept {
     // The platform would write the state through the pointer: not even Acquire.
     if (state == nullptr) return E_FAIL;
     if (inputDevice == nullptr) {

@@ -19,7 +19,7 @@ public:
     Gamepad& operator=(const Gamepad&) = delete;
 
     HRESULT Initialize(HWND window, const GamepadManager* manager, const GUID* instanceGuid) noexcept;
-    HRESULT GetState(GamepadState* state) noexcept;
+    HRESULT GetState(JorvelGamepadState* state) noexcept;
     std::uint32_t GetButtonCount() const noexcept { return buttonCount; }
 
     // Called by the platform once per absolute axis; `context` is the device.

@@ -8,7 +8,7 @@
 namespace jorvel {
 
 static_assert(sizeof(GUID) == sizeof(JorvelGuid), "the instance GUID is copied byte for byte");
-static_assert(sizeof(DIDEVICEINSTANCEA::tszInstanceName) == sizeof(GamepadDeviceInfo::instanceName),
+static_assert(sizeof(DIDEVICEINSTANCEA::tszInstanceName) == sizeof(JorvelGamepadDeviceInfo::instanceName),
               "the instance name is copied whole");
 
 GamepadManager::~GamepadManager() {
@@ -30,10 +30,10 @@ HRESULT GamepadManager::Initialize(HMODULE module, HINSTANCE instance) noexcept 
 }
 
 BOOL CALLBACK GamepadManager::EnumDeviceCallback(LPCDIDEVICEINSTANCEA instance, LPVOID context) noexcept {
-    auto* list = static_cast<std::vector<GamepadDeviceInfo>*>(context);
+    auto* list = static_cast<std::vector<JorvelGamepadDeviceInfo>*>(context);
     if (list == nullptr) return DIENUM_CONTINUE;
     // Value-initialised, so the reserved bytes reach the host as zeros.
-    GamepadDeviceInfo record{};
+    JorvelGamepadDeviceInfo record{};
     std::memcpy(&record.instanceGuid, &instance->guidInstance, sizeof record.instanceGuid);
     std::memcpy(record.instanceName, instance->tszInstanceName, sizeof record.instanceName);
     try {
@@ -48,7 +48,7 @@ std::int32_t GamepadManager::GetDeviceCount() const noexcept {
     return static_cast<std::int32_t>(devices.size());
 }
 
-void GamepadManager::GetDeviceInfo(std::uint32_t index, GamepadDeviceInfo* info) const noexcept {
+void GamepadManager::GetDeviceInfo(std::uint32_t index, JorvelGamepadDeviceInfo* info) const noexcept {
     if (info == nullptr) return;
     if (index >= devices.size()) {
         std::memset(info, 0, sizeof *info);

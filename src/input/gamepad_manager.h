@@ -19,7 +19,7 @@ public:
 
     HRESULT Initialize(HMODULE module, HINSTANCE instance) noexcept;
     std::int32_t GetDeviceCount() const noexcept;
-    void GetDeviceInfo(std::uint32_t index, GamepadDeviceInfo* info) const noexcept;
+    void GetDeviceInfo(std::uint32_t index, JorvelGamepadDeviceInfo* info) const noexcept;
 
     // Borrowed: adds no reference.
     IDirectInput8A* GetDirectInput() const noexcept { return directInput; }
@@ -30,7 +30,7 @@ public:
 
 private:
     IDirectInput8A* directInput = nullptr;
-    std::vector<GamepadDeviceInfo> devices;
+    std::vector<JorvelGamepadDeviceInfo> devices;
 };
 
 }  // namespace jorvel

@@ -19,7 +19,7 @@ struct FakeController {
     DWORD capsFlags = 0;
     DWORD buttons = 16;
     std::vector<DWORD> axisTypes;  // the dwType of each absolute axis EnumObjects reports
-    GamepadState state{};          // what GetDeviceState writes
+    JorvelGamepadState state{};          // what GetDeviceState writes
 };
 
 // A controller named `name`, with whatever bytes `tail` leaves after the

@@ -217,7 +217,7 @@ constexpr long kLossEvery = 500;
 constexpr long kListEvery = 1000;
 
 struct Sprites {
-    std::vector<SpriteVertex> vertices;
+    std::vector<JorvelSpriteVertex> vertices;
     std::vector<uint16_t> indices;
     void Add(float left, float top, float right, float bottom, uint32_t color) {
         const auto base = static_cast<uint16_t>(vertices.size());
@@ -305,9 +305,9 @@ public:
         device = api.Jorvel_GraphicsDevice_New();
         if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) return false;
         tile = api.Jorvel_Texture_New();
-        const TextureSize tileSize{kTileSize, kTileSize};
+        const JorvelTextureSize tileSize{kTileSize, kTileSize};
         if (api.Jorvel_Texture_Reset(tile, device, &tileSize, 0, D3DPOOL_MANAGED) != 0) return false;
-        TextureLockResult locked{};
+        JorvelTextureLockResult locked{};
         if (api.Jorvel_Texture_Lock(tile, nullptr, &locked) != 0) return false;
         FillRows(locked.bits, locked.pitch, kTileSize, kTileSize, 0xFF8040C0);
         api.Jorvel_Texture_Unlock(tile);
@@ -336,17 +336,17 @@ public:
         api.Jorvel_GraphicsDevice_BeginScene(device);
         api.Jorvel_GraphicsDevice_SetTexture(device, tile);
         Draw(scene.grid, 0, scene.grid.Count());
-        api.Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer);
+        api.Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer);
         Draw(scene.mask, 0, scene.mask.Count());
-        api.Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_InsideLayer);
+        api.Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_InsideLayer);
         api.Jorvel_GraphicsDevice_SetTexture(device, target);
         Draw(scene.quad, 0, 1);
-        api.Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_Off);
+        api.Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_Off);
         if (makeTexture) {
             JorvelTexture made = api.Jorvel_Texture_New();
-            const TextureSize size{kMadeSize, kMadeSize};
+            const JorvelTextureSize size{kMadeSize, kMadeSize};
             Check(api.Jorvel_Texture_Reset(made, device, &size, 0, D3DPOOL_MANAGED) == 0, "Texture_Reset");
-            TextureLockResult locked{};
+            JorvelTextureLockResult locked{};
             if (api.Jorvel_Texture_Lock(made, nullptr, &locked) == 0) {
                 FillRows(locked.bits, locked.pitch, kMadeSize, kMadeSize, 0xFF40C080);
                 api.Jorvel_Texture_Unlock(made);
@@ -369,7 +369,7 @@ public:
 
     void PlaySound() override {
         JorvelSound sound = api.Jorvel_Sound_New(audio);
-        SoundFormat format{};
+        JorvelSoundFormat format{};
         format.channels = 1;
         format.samplesPerSecond = 22050;
         format.bitsPerSample = 16;
@@ -383,7 +383,7 @@ public:
     }
 
     void DeviceLoss() override {
-        const TextureSize size{kTargetSize, kTargetSize};
+        const JorvelTextureSize size{kTargetSize, kTargetSize};
         api.Jorvel_Texture_Reset(target, nullptr, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
         Check(api.Jorvel_GraphicsDevice_Reset(device, &settings) == 0, "GraphicsDevice_Reset");
         Check(MakeTarget(), "render target after Reset");
@@ -395,7 +395,7 @@ public:
               "GamepadManager_Initialize");
         const int32_t count = api.Jorvel_GamepadManager_GetDeviceCount(manager);
         for (int32_t i = 0; i < count; ++i) {
-            GamepadDeviceInfo info{};
+            JorvelGamepadDeviceInfo info{};
             api.Jorvel_GamepadManager_GetDeviceInfo(manager, static_cast<uint32_t>(i), &info);
         }
         api.Jorvel_GamepadManager_Delete(manager);
@@ -408,7 +408,7 @@ private:
         return m;
     }
     bool MakeTarget() {
-        const TextureSize size{kTargetSize, kTargetSize};
+        const JorvelTextureSize size{kTargetSize, kTargetSize};
         return api.Jorvel_Texture_Reset(target, device, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT) == 0;
     }
     void Draw(const Sprites& sprites, UINT first, UINT count) {
@@ -422,7 +422,7 @@ private:
     HMODULE dsound = host::LoadModule("dsound.dll");
     HMODULE dinput8 = host::LoadModule("dinput8.dll");
     HWND window = nullptr;
-    DeviceSettings settings{};
+    JorvelDeviceSettings settings{};
     JorvelGraphicsDevice device = nullptr;
     JorvelTexture tile = nullptr;
     JorvelTexture target = nullptr;
@@ -666,7 +666,7 @@ private:
 
     void Draw(const Sprites& sprites, UINT first, UINT count) {
         device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, first * 4, count * 4, count * 2, sprites.indices.data() + first * 6,
-                                       D3DFMT_INDEX16, sprites.vertices.data(), sizeof(SpriteVertex));
+                                       D3DFMT_INDEX16, sprites.vertices.data(), sizeof(JorvelSpriteVertex));
     }
 
     HMODULE d3d9 = host::LoadModule("d3d9.dll");

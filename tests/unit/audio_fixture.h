@@ -20,8 +20,8 @@ protected:
     static JorvelWindow Window() { return reinterpret_cast<JorvelWindow>(static_cast<std::uintptr_t>(0x4321)); }
     static std::string WindowArg() { return fakes::Arg(static_cast<const void*>(Window())); }
 
-    static SoundFormat Format(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample) {
-        SoundFormat format{};
+    static JorvelSoundFormat Format(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample) {
+        JorvelSoundFormat format{};
         format.channels = channels;
         format.samplesPerSecond = samplesPerSecond;
         format.bitsPerSample = bitsPerSample;

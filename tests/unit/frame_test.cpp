@@ -13,7 +13,7 @@ TEST_F(GraphicsTest, NewGivesDistinctHandlesAndDeleteOfAFreshObjectCallsNothing)
     EXPECT_NE(a, b);
 
     // Opening one leaves the other empty.
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     ASSERT_EQ(Jorvel_GraphicsDevice_Initialize(a, fakes::FakeModule(), &settings), 1);
     EXPECT_EQ(Jorvel_GraphicsDevice_TestCooperativeLevel(b), E_FAIL);
 
@@ -24,7 +24,7 @@ TEST_F(GraphicsTest, NewGivesDistinctHandlesAndDeleteOfAFreshObjectCallsNothing)
 }
 
 TEST_F(GraphicsTest, NullHandleGetsTheFixedResultAndNothingIsCalled) {
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     Jorvel_GraphicsDevice_Delete(nullptr);
     EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(nullptr, fakes::FakeModule(), &settings), 0);
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(nullptr, &settings), static_cast<JorvelHResult>(0x80004005u));

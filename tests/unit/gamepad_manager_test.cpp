@@ -12,8 +12,8 @@ using ::testing::IsEmpty;
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005u);
 const std::string kIidDirectInput8A = "{BF798030-483A-4DA2-AA99-5D64ED369700}";
 
-GamepadDeviceInfo Filled(uint8_t byte) {
-    GamepadDeviceInfo info;
+JorvelGamepadDeviceInfo Filled(uint8_t byte) {
+    JorvelGamepadDeviceInfo info;
     std::memset(&info, byte, sizeof info);
     return info;
 }
@@ -30,7 +30,7 @@ TEST_F(InputTest, InitializeAsksForTheAnsiObjectAndListsAttachedGameControllersI
     for (uint32_t index : {0u, 1u}) {
         SCOPED_TRACE(index);
         const fakes::FakeController& controller = dinput.controllers[index];
-        GamepadDeviceInfo info = Filled(0xAB);
+        JorvelGamepadDeviceInfo info = Filled(0xAB);
         Jorvel_GamepadManager_GetDeviceInfo(manager, index, &info);
 
         EXPECT_EQ(std::memcmp(&info.instanceGuid, &controller.instance, 16), 0);
@@ -39,7 +39,7 @@ TEST_F(InputTest, InitializeAsksForTheAnsiObjectAndListsAttachedGameControllersI
         // Nothing else of the platform's record, and no stale bytes, reaches the host.
         EXPECT_THAT(info.reserved, Each(0));
     }
-    GamepadDeviceInfo first;
+    JorvelGamepadDeviceInfo first;
     Jorvel_GamepadManager_GetDeviceInfo(manager, 0, &first);
     EXPECT_STREQ(first.instanceName, "Pad A");
     EXPECT_EQ(first.instanceName[6], 'x');
@@ -55,7 +55,7 @@ TEST_F(InputTest, GetDeviceInfoOutOfRangeGivesAnAllZeroRecord) {
     for (const Case& c : {Case{fresh, 0}, Case{listed, 2}, Case{listed, 3}, Case{listed, 0xFFFFFFFFu},
                           Case{listed, 0x80000000u}}) {
         SCOPED_TRACE(c.index);
-        GamepadDeviceInfo info = Filled(0xAB);
+        JorvelGamepadDeviceInfo info = Filled(0xAB);
         Jorvel_GamepadManager_GetDeviceInfo(c.manager, c.index, &info);
         EXPECT_THAT(Bytes(info), Each(0));
     }
@@ -136,7 +136,7 @@ TEST_F(InputTest, NullManagerHandleGetsTheFixedResults) {
     Jorvel_GamepadManager_Delete(nullptr);
     EXPECT_EQ(Jorvel_GamepadManager_Initialize(nullptr, fakes::FakeModule(), Instance()), kFail);
     EXPECT_EQ(Jorvel_GamepadManager_GetDeviceCount(nullptr), 0);
-    GamepadDeviceInfo info = Filled(0xAB);
+    JorvelGamepadDeviceInfo info = Filled(0xAB);
     Jorvel_GamepadManager_GetDeviceInfo(nullptr, 0, &info);
     EXPECT_THAT(Bytes(info), Each(0xAB));
     EXPECT_THAT(Journal(), IsEmpty());

@@ -23,8 +23,8 @@ std::vector<std::string> InitializeCalls(const std::vector<DWORD>& axisTypes) {
     return calls;
 }
 
-GamepadState Filled(uint8_t byte) {
-    GamepadState state;
+JorvelGamepadState Filled(uint8_t byte) {
+    JorvelGamepadState state;
     std::memset(&state, byte, sizeof state);
     return state;
 }
@@ -126,7 +126,7 @@ TEST_F(InputTest, CapabilitiesDecidePollingAndTheButtonCount) {
         const std::string device = dinput.lastDevice->Label();
         EXPECT_EQ(Jorvel_Gamepad_GetButtonCount(gamepad), c.buttons);
 
-        GamepadState state;
+        JorvelGamepadState state;
         ASSERT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
         if (c.polls) {
             EXPECT_THAT(Journal(), JournalIs(Call(device + ".Acquire"), Call(device + ".Poll"),
@@ -139,13 +139,13 @@ TEST_F(InputTest, CapabilitiesDecidePollingAndTheButtonCount) {
 
 TEST_F(InputTest, GetStateHasThePlatformWriteStraightIntoTheHostBuffer) {
     dinput.controllers[0].buttons = 20;
-    GamepadState& platformState = dinput.controllers[0].state;
+    JorvelGamepadState& platformState = dinput.controllers[0].state;
     platformState.x = -1000;
     platformState.y = 437;
     for (int k = 0; k < 16; ++k) platformState.buttons[k] = k % 3 == 0 ? 0x80 : 0;
     JorvelGamepad gamepad = ReadyGamepad();
 
-    GamepadState state = Filled(0x55);
+    JorvelGamepadState state = Filled(0x55);
     EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
 
     EXPECT_EQ(Bytes(state), Bytes(dinput.controllers[0].state));
@@ -183,7 +183,7 @@ TEST_F(InputTest, GetStateResultsAndWhatTheBufferHoldsAfterEachStep) {
         dinput.script.Queue("device1.Poll", c.poll);
         dinput.script.Queue("device1.GetDeviceState", c.getState);
 
-        GamepadState state = Filled(0x55);
+        JorvelGamepadState state = Filled(0x55);
         EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), c.result);
 
         std::vector<std::string> calls;
@@ -199,7 +199,7 @@ TEST_F(InputTest, GetStateResultsAndWhatTheBufferHoldsAfterEachStep) {
     }
     // After every failure the gamepad stays bound: the next read acquires again.
     dinput.journal.Clear();
-    GamepadState state;
+    JorvelGamepadState state;
     EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
     EXPECT_THAT(Journal(), JournalIs("device1.Acquire()", "device1.Poll()", "device1.GetDeviceState(24)"));
 }
@@ -237,7 +237,7 @@ TEST_F(InputTest, AFailingInitializeStepLeavesTheStateItsPositionDecides) {
         EXPECT_EQ(Jorvel_Gamepad_GetButtonCount(gamepad), c.buttonCount);
 
         fresh.journal.Clear();
-        GamepadState state = Filled(0x55);
+        JorvelGamepadState state = Filled(0x55);
         if (c.keepsDevice) {
             // Still read through the half-configured device.
             EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), S_OK);
@@ -277,7 +277,7 @@ TEST_F(InputTest, InitializeNeedsAManagerWithDirectInputAndSucceedsOnce) {
 
     // The gamepad keeps no reference to the manager: it outlives it.
     Jorvel_GamepadManager_Delete(manager);
-    GamepadState state;
+    JorvelGamepadState state;
     EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), 0);
 }
 
@@ -288,7 +288,7 @@ TEST_F(InputTest, AnUnknownInstanceGuidGetsThePlatformsFailureAndLeavesTheGamepa
 
     EXPECT_EQ(Jorvel_Gamepad_Initialize(gamepad, Window(), manager, &unknown), DIERR_DEVICENOTREG);
     EXPECT_EQ(Jorvel_Gamepad_GetButtonCount(gamepad), 0u);
-    GamepadState state = Filled(0x55);
+    JorvelGamepadState state = Filled(0x55);
     EXPECT_EQ(Jorvel_Gamepad_GetState(gamepad, &state), kFail);
     EXPECT_THAT(Bytes(state), Each(0));
 }
@@ -311,7 +311,7 @@ TEST_F(InputTest, NullGamepadHandleGetsTheFixedResults) {
     const JorvelGuid guid = GuidOf(0);
     Jorvel_Gamepad_Delete(nullptr);
     EXPECT_EQ(Jorvel_Gamepad_Initialize(nullptr, Window(), manager, &guid), kFail);
-    GamepadState state = Filled(0x55);
+    JorvelGamepadState state = Filled(0x55);
     EXPECT_EQ(Jorvel_Gamepad_GetState(nullptr, &state), kFail);
     EXPECT_THAT(Bytes(state), Each(0x55));
     EXPECT_EQ(Jorvel_Gamepad_GetButtonCount(nullptr), 0u);

@@ -18,7 +18,7 @@ std::string WindowArg() {
 
 TEST_F(GraphicsTest, InitializeCreatesTheDeviceSetsTheDefaultStateAndFetchesTheBackBuffer) {
     JorvelGraphicsDevice device = NewDevice();
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
 
@@ -46,7 +46,7 @@ TEST_F(GraphicsTest, PresentationParametersFollowTheSettings) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " stencil " << int(c.useStencil));
         d3d.presentations.clear();
         JorvelGraphicsDevice device = NewDevice();
-        const DeviceSettings settings = Settings(c.width, c.height, c.useStencil);
+        const JorvelDeviceSettings settings = Settings(c.width, c.height, c.useStencil);
         ASSERT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
         ASSERT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), 0);
 
@@ -73,7 +73,7 @@ TEST_F(GraphicsTest, PresentationParametersFollowTheSettings) {
 TEST_F(GraphicsTest, SettingsPaddingIsNeverRead) {
     // A host record with natural alignment: 3 bytes of garbage after useStencil.
     struct alignas(4) PaddedSettings {
-        DeviceSettings settings;
+        JorvelDeviceSettings settings;
         uint8_t padding[3];
     } padded;
     std::memset(&padded, 0xAB, sizeof padded);
@@ -100,7 +100,7 @@ TEST_F(GraphicsTest, CreationFallsBackFromHardwareToMixedToSoftware) {
         d3d.labelsUsed.clear();
         for (HRESULT result : c.results) d3d.script.Queue("d3d1.CreateDevice", result);
         JorvelGraphicsDevice device = NewDevice();
-        const DeviceSettings settings = Settings();
+        const JorvelDeviceSettings settings = Settings();
 
         EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), c.initialized);
 
@@ -115,7 +115,7 @@ TEST_F(GraphicsTest, CreationFallsBackFromHardwareToMixedToSoftware) {
 TEST_F(GraphicsTest, AfterAllAttemptsFailOnlyDeleteDoesAnything) {
     d3d.script.Always("d3d1.CreateDevice", kFailure);
     JorvelGraphicsDevice device = NewDevice();
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     ASSERT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 0);
     d3d.journal.Clear();
 
@@ -129,7 +129,7 @@ TEST_F(GraphicsTest, AfterAllAttemptsFailOnlyDeleteDoesAnything) {
 }
 
 TEST_F(GraphicsTest, InitializeWithoutAFactoryLeavesTheDeviceEmptyAndRetryable) {
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     struct Case {
         const char* name;
         JorvelModule module;
@@ -167,7 +167,7 @@ TEST_F(GraphicsTest, InitializeThatStopsEarlyDoesNotReadTheSettings) {
 
 TEST_F(GraphicsTest, SecondInitializeMakesNoPlatformCall) {
     JorvelGraphicsDevice device = ReadyDevice();
-    const DeviceSettings other = Settings(100, 100, 0);
+    const JorvelDeviceSettings other = Settings(100, 100, 0);
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &other), 0);
     EXPECT_THAT(Journal(), IsEmpty());
@@ -177,7 +177,7 @@ TEST_F(GraphicsTest, SecondInitializeMakesNoPlatformCall) {
 TEST_F(GraphicsTest, FailedBackBufferFetchStillInitializes) {
     d3d.script.Queue("device1.GetRenderTarget", kFailure);
     JorvelGraphicsDevice device = NewDevice();
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
     d3d.journal.Clear();
 
@@ -195,7 +195,7 @@ TEST_F(GraphicsTest, DeleteReleasesInOrder) {
 TEST_F(GraphicsTest, ResetReleasesTheBackBufferFirstThenRestoresStateAndReturnsTheCodeUnchanged) {
     JorvelGraphicsDevice device = ReadyDevice();
     d3d.script.Queue("device1.Reset", kPositive);
-    const DeviceSettings settings = Settings(1024, 768, 0);
+    const JorvelDeviceSettings settings = Settings(1024, 768, 0);
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), kPositive);
 
@@ -214,7 +214,7 @@ TEST_F(GraphicsTest, ResetReleasesTheBackBufferFirstThenRestoresStateAndReturnsT
 TEST_F(GraphicsTest, FailedResetLeavesNoBackBufferAndCanBeRetried) {
     JorvelGraphicsDevice device = ReadyDevice();
     d3d.script.Queue("device1.Reset", D3DERR_DEVICELOST);
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), D3DERR_DEVICELOST);
     EXPECT_THAT(Journal(), JournalIs("backbuffer1.Release()", "device1.Reset()"));
@@ -227,7 +227,7 @@ TEST_F(GraphicsTest, FailedResetLeavesNoBackBufferAndCanBeRetried) {
 
 TEST_F(GraphicsTest, ResetOnAFreshDeviceMakesNoPlatformCall) {
     JorvelGraphicsDevice device = NewDevice();
-    const DeviceSettings settings = Settings();
+    const JorvelDeviceSettings settings = Settings();
     EXPECT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), E_FAIL);
     EXPECT_THAT(Journal(), IsEmpty());
 }

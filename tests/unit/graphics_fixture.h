@@ -18,8 +18,8 @@ protected:
     static JorvelWindow Window() { return reinterpret_cast<JorvelWindow>(static_cast<std::uintptr_t>(0x1234)); }
 
     // Settings with stencil, 640 x 480.
-    static DeviceSettings Settings(uint32_t width = 640, uint32_t height = 480, uint8_t useStencil = 1) {
-        DeviceSettings settings{};
+    static JorvelDeviceSettings Settings(uint32_t width = 640, uint32_t height = 480, uint8_t useStencil = 1) {
+        JorvelDeviceSettings settings{};
         settings.window = Window();
         settings.backBufferWidth = width;
         settings.backBufferHeight = height;
@@ -34,7 +34,7 @@ protected:
     }
 
     // A device that Initialize opened; the journal starts empty after it.
-    JorvelGraphicsDevice ReadyDevice(const DeviceSettings& settings = Settings()) {
+    JorvelGraphicsDevice ReadyDevice(const JorvelDeviceSettings& settings = Settings()) {
         JorvelGraphicsDevice device = NewDevice();
         EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
         d3d.journal.Clear();
@@ -56,7 +56,7 @@ protected:
     JorvelTexture ReadyTexture(JorvelGraphicsDevice device, uint32_t width = 64, uint32_t height = 32,
                                uint32_t usage = 0, uint32_t pool = D3DPOOL_MANAGED) {
         JorvelTexture texture = NewTexture();
-        const TextureSize size{width, height};
+        const JorvelTextureSize size{width, height};
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, usage, pool), 0);
         d3d.journal.Clear();
         return texture;

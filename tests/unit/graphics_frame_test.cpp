@@ -22,13 +22,13 @@ TEST_F(GraphicsTest, ClearAddsTheStencilOnlyAfterALayerAndRestartsTheNumbering) 
     // Clear, NewLayer, Clear, Clear, NewLayer, NewLayer, Clear, then NewLayer:
     // the flags follow the layers, and numbering restarts at 1.
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0xFF102030), S_OK);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0x00000000), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0x80FFFFFF), S_OK);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 1), S_OK);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
 
     EXPECT_THAT(d3d.journal.Matching("device1.Clear"),
                 JournalIs(Call("device1.Clear", 0, "null", 1, 0xFF102030u, 0, 0),
@@ -43,7 +43,7 @@ TEST_F(GraphicsTest, ClearAddsTheStencilOnlyAfterALayerAndRestartsTheNumbering) 
 TEST_F(GraphicsTest, FailingClearStillEndsTheRunOfLayers) {
     // As on a device without a stencil buffer: the stencil clear fails.
     JorvelGraphicsDevice device = ReadyDevice(Settings(640, 480, 0));
-    Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer);
+    Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer);
     d3d.script.Queue("device1.Clear", kFailure);
 
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0), kFailure);
@@ -54,8 +54,8 @@ TEST_F(GraphicsTest, FailingClearStillEndsTheRunOfLayers) {
 
 TEST_F(GraphicsTest, ResetKeepsTheStencilLayer) {
     JorvelGraphicsDevice device = ReadyDevice();
-    Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer);
-    const DeviceSettings settings = Settings();
+    Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer);
+    const JorvelDeviceSettings settings = Settings();
     ASSERT_EQ(Jorvel_GraphicsDevice_Reset(device, &settings), S_OK);
     Jorvel_GraphicsDevice_Clear(device, 0);
     EXPECT_THAT(d3d.journal.Matching("device1.Clear"), JournalIs(Call("device1.Clear", 0, "null", 5, 0u, 0, 0)));
@@ -100,8 +100,8 @@ TEST_F(GraphicsTest, FrameOperationsRefuseWithoutADevice) {
         EXPECT_EQ(c.call(nullptr), E_FAIL);
         EXPECT_EQ(c.call(empty), E_FAIL);
     }
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(nullptr, StencilMode_NewLayer), E_FAIL);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(empty, StencilMode_NewLayer), E_FAIL);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(nullptr, JorvelStencilMode_NewLayer), E_FAIL);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(empty, JorvelStencilMode_NewLayer), E_FAIL);
     EXPECT_EQ(Jorvel_GraphicsDevice_GetAvailableTextureMemorySize(nullptr), 0u);
     EXPECT_EQ(Jorvel_GraphicsDevice_GetAvailableTextureMemorySize(empty), 0u);
 
@@ -180,7 +180,7 @@ TEST_F(GraphicsTest, SetRenderTargetFallsBackToTheBackBuffer) {
     // Texture held but no surface: its level fetch failed.
     JorvelTexture partial = NewTexture();
     d3d.script.Queue("texture2.GetSurfaceLevel", kFailure);
-    const TextureSize size{8, 8};
+    const JorvelTextureSize size{8, 8};
     ASSERT_EQ(Jorvel_Texture_Reset(partial, device, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT), kFailure);
     d3d.journal.Clear();
 
@@ -234,7 +234,7 @@ TEST_F(GraphicsTest, UpdateSkipsTexturesWithoutThePlatformObjectItWouldPass) {
     JorvelTexture ready = ReadyTexture(device, 16, 16, 0, D3DPOOL_SYSTEMMEM);  // texture1, surface1
     JorvelTexture neverReset = NewTexture();
     JorvelTexture emptied = ReadyTexture(device, 16, 16, 0, D3DPOOL_DEFAULT);  // texture2, surface2
-    const TextureSize size{16, 16};
+    const JorvelTextureSize size{16, 16};
     ASSERT_EQ(Jorvel_Texture_Reset(emptied, nullptr, &size, 0, D3DPOOL_DEFAULT), E_FAIL);
     JorvelTexture partial = NewTexture();  // texture3, no surface
     d3d.script.Queue("texture3.GetSurfaceLevel", kFailure);
@@ -279,10 +279,10 @@ TEST_F(GraphicsTest, TextureCapsFollowTheDeviceFlags) {
     d3d.caps.MaxTextureHeight = 0xA0B0C0D0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.textureCaps);
-        d3d.caps.TextureCaps = c.textureCaps;
+        d3d.caps.JorvelTextureCaps = c.textureCaps;
         unsigned char record[12];
         std::memset(record, 0xAB, sizeof record);
-        EXPECT_EQ(Jorvel_GraphicsDevice_GetTextureCaps(device, reinterpret_cast<TextureCaps*>(record)), 1);
+        EXPECT_EQ(Jorvel_GraphicsDevice_GetTextureCaps(device, reinterpret_cast<JorvelTextureCaps*>(record)), 1);
         const unsigned char expected[12] = {c.nonPowerOfTwo, c.nonSquare, 0x04, 0x03, 0x02, 0x01,
                                             0xD0, 0xC0, 0xB0, 0xA0, 0xAB, 0xAB};
         EXPECT_EQ(std::memcmp(record, expected, sizeof record), 0);
@@ -303,7 +303,7 @@ TEST_F(GraphicsTest, TextureCapsRefusals) {
         SCOPED_TRACE(c.name);
         unsigned char record[10];
         std::memset(record, 0xAB, sizeof record);
-        EXPECT_EQ(Jorvel_GraphicsDevice_GetTextureCaps(c.device, reinterpret_cast<TextureCaps*>(record)), 0);
+        EXPECT_EQ(Jorvel_GraphicsDevice_GetTextureCaps(c.device, reinterpret_cast<JorvelTextureCaps*>(record)), 0);
         for (unsigned char byte : record) EXPECT_EQ(byte, c.fill);
     }
 }

@@ -15,7 +15,7 @@ std::string Pointer(const void* pointer) {
 
 TEST_F(GraphicsTest, SpriteRunDrawsItsWindowOfTheWholeArrays) {
     // Arrays for the largest run, so every index pointer below stays inside.
-    std::vector<SpriteVertex> vertices(4u * JORVEL_MAX_SPRITES);
+    std::vector<JorvelSpriteVertex> vertices(4u * JORVEL_MAX_SPRITES);
     std::vector<uint16_t> indices(6u * JORVEL_MAX_SPRITES);
     struct Case {
         uint32_t first, count;
@@ -43,7 +43,7 @@ TEST_F(GraphicsTest, SpriteRunDrawsItsWindowOfTheWholeArrays) {
 }
 
 TEST_F(GraphicsTest, SpriteRunWithoutArraysOrDeviceDrawsNothing) {
-    SpriteVertex vertices[4] = {};
+    JorvelSpriteVertex vertices[4] = {};
     uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
     JorvelGraphicsDevice empty = NewDevice();
     JorvelGraphicsDevice device = ReadyDevice();
@@ -55,7 +55,7 @@ TEST_F(GraphicsTest, SpriteRunWithoutArraysOrDeviceDrawsNothing) {
 }
 
 TEST_F(GraphicsTest, SpriteRunIgnoresAFailingDraw) {
-    SpriteVertex vertices[4] = {};
+    JorvelSpriteVertex vertices[4] = {};
     uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
     JorvelGraphicsDevice device = ReadyDevice();
     d3d.script.Queue("device1.DrawIndexedPrimitiveUP", static_cast<HRESULT>(0x8876086Cu));

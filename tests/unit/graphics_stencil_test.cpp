@@ -52,35 +52,35 @@ TEST_F(GraphicsTest, StencilModeSequences) {
 TEST_F(GraphicsTest, TheLayerAfter255ClearsTheStencilAndStartsAt1) {
     JorvelGraphicsDevice device = ReadyDevice();
     for (int layer = 1; layer <= 255; ++layer) {
-        ASSERT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+        ASSERT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     }
     EXPECT_THAT(d3d.journal.Matching("device1.Clear"), IsEmpty());
     EXPECT_EQ(d3d.journal.Lines().back(), Call("device1.SetRenderState", 55, 3));
     EXPECT_EQ(d3d.journal.Lines()[d3d.journal.Lines().size() - 2], Call("device1.SetRenderState", 57, 255));
     d3d.journal.Clear();
 
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({{kStencilClear}, StencilStates(1, 8, 1, 3)})));
     d3d.journal.Clear();
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     EXPECT_THAT(Journal(), JournalIs(StencilStates(1, 8, 2, 3)));
 }
 
 TEST_F(GraphicsTest, AFailingWrapClearIsReportedAndLeavesNoLayer) {
     JorvelGraphicsDevice device = ReadyDevice();
-    for (int layer = 1; layer <= 255; ++layer) Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer);
+    for (int layer = 1; layer <= 255; ++layer) Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer);
     d3d.journal.Clear();
     d3d.script.Queue("device1.Clear", kFailure);
 
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), kFailure);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), kFailure);
     EXPECT_THAT(Journal(), JournalIs(kStencilClear));  // no render state
     d3d.journal.Clear();
 
     // The counter reads 0: Clear leaves the stencil alone, and the next layer
     // is 1 with no clear of its own.
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_InsideLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_InsideLayer), S_OK);
     EXPECT_EQ(Jorvel_GraphicsDevice_Clear(device, 0), S_OK);
-    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, StencilMode_NewLayer), S_OK);
+    EXPECT_EQ(Jorvel_GraphicsDevice_SetupStencil(device, JorvelStencilMode_NewLayer), S_OK);
     EXPECT_THAT(Journal(), JournalIs(Concat<std::string>({StencilStates(1, 3, 0, 1),
                                               {Call("device1.Clear", 0, "null", 1, 0u, 0, 0)},
                                               StencilStates(1, 8, 1, 3)})));

@@ -45,13 +45,13 @@ struct World {
 
     void OpenDevice() {
         device = Jorvel_GraphicsDevice_New();
-        const DeviceSettings settings{Window(), 640, 480, 1};
+        const JorvelDeviceSettings settings{Window(), 640, 480, 1};
         EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(device, fakes::FakeModule(), &settings), 1);
     }
     void MakeTexture() {
         OpenDevice();
         texture = Jorvel_Texture_New();
-        const TextureSize size{64, 32};
+        const JorvelTextureSize size{64, 32};
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED), S_OK);
     }
     // A sound of 16 bytes on an open device; its buffer is made when `buffered`.
@@ -76,7 +76,7 @@ struct World {
         ListControllers();
         gamepad = Jorvel_Gamepad_New();
         if (!opened) return;
-        GamepadDeviceInfo info{};
+        JorvelGamepadDeviceInfo info{};
         Jorvel_GamepadManager_GetDeviceInfo(manager, 0, &info);
         EXPECT_EQ(Jorvel_Gamepad_Initialize(gamepad, Window(), manager, &info.instanceGuid), 0);
     }
@@ -136,7 +136,7 @@ const std::vector<Case>& Cases() {
          {},
          [](World& w) {
              // No Direct3D object was made, so a second Initialize can open the device.
-             const DeviceSettings settings{Window(), 640, 480, 1};
+             const JorvelDeviceSettings settings{Window(), 640, 480, 1};
              EXPECT_EQ(Jorvel_GraphicsDevice_Initialize(w.device, fakes::FakeModule(), &settings), 1);
              EXPECT_EQ(w.d3d.journal.Matching("Direct3DCreate9"), std::vector<std::string>{"Direct3DCreate9(32)"});
          }},
@@ -166,7 +166,7 @@ const std::vector<Case>& Cases() {
          kFail,
          {"surface1.Release()", "texture1.Release()"},
          [](World& w) {
-             const TextureSize size{8, 8};
+             const JorvelTextureSize size{8, 8};
              EXPECT_EQ(Jorvel_Texture_Reset(w.texture, w.device, &size, 0, D3DPOOL_MANAGED), S_OK);
          }},
         {"Texture_Reset, null size, texture never made",
@@ -231,7 +231,7 @@ const std::vector<Case>& Cases() {
          kFail,
          {},
          [](World& w) {
-             GamepadState state{};
+             JorvelGamepadState state{};
              EXPECT_EQ(Jorvel_Gamepad_GetState(w.gamepad, &state), S_OK);
          }},
         {"Gamepad_GetState, null record, gamepad without a device",

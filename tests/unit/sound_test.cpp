@@ -83,7 +83,7 @@ TEST_F(AudioTest, FormatAndDescriptionRecordsFollowTheConfiguration) {
     struct Case {
         const char* name;
         bool setFormat;
-        SoundFormat format;
+        JorvelSoundFormat format;
         uint32_t size;
         WORD blockAlign;
         DWORD averageBytes;
@@ -114,7 +114,7 @@ TEST_F(AudioTest, FormatAndDescriptionRecordsFollowTheConfiguration) {
         EXPECT_NE(d.lpwfxFormat, nullptr);
         EXPECT_EQ(d.guid3DAlgorithm, GUID{});
 
-        const SoundFormat expected = c.setFormat ? c.format : Format(2, 44100, 16);
+        const JorvelSoundFormat expected = c.setFormat ? c.format : Format(2, 44100, 16);
         const WAVEFORMATEX& w = ds.formats[0];
         EXPECT_EQ(w.wFormatTag, 1u);
         EXPECT_EQ(w.nChannels, expected.channels);
@@ -131,7 +131,7 @@ TEST_F(AudioTest, SetFormatReadsTheUnalignedHostRecordAndKeepsNoReference) {
     // channels 1, 22050 Hz at offset 2, 8 bits at offset 6, at an odd address.
     uint8_t bytes[9] = {0xAA, 0x01, 0x00, 0x22, 0x56, 0x00, 0x00, 0x08, 0x00};
     JorvelSound sound = NewSound(ReadyDevice());
-    Jorvel_Sound_SetFormat(sound, reinterpret_cast<const SoundFormat*>(bytes + 1));
+    Jorvel_Sound_SetFormat(sound, reinterpret_cast<const JorvelSoundFormat*>(bytes + 1));
     std::memset(bytes, 0x77, sizeof bytes);  // the host reuses its record
     Jorvel_Sound_SetBufferSize(sound, 100);
     const uint8_t byte = 0;
@@ -186,7 +186,7 @@ TEST_F(AudioTest, FailedCreationIsRetriedWithTheConfigurationThenInForce) {
         EXPECT_EQ(Jorvel_Sound_IsBufferReady(sound), 0u);
         EXPECT_EQ(Jorvel_Sound_SetVolume(sound, 0), kFail);
 
-        const SoundFormat mono = Format(1, 8000, 8);
+        const JorvelSoundFormat mono = Format(1, 8000, 8);
         Jorvel_Sound_SetFormat(sound, &mono);
         Jorvel_Sound_SetBufferSize(sound, 32);
         Jorvel_Sound_SetKeepFocus(sound, 1);
@@ -254,7 +254,7 @@ TEST_F(AudioTest, FailedLockCopiesNothingAndSkipsUnlock) {
 
 TEST_F(AudioTest, ConfigurationAfterCreationWaitsForResetBuffer) {
     JorvelSound sound = BufferedSound(16);
-    const SoundFormat mono = Format(1, 11025, 8);
+    const JorvelSoundFormat mono = Format(1, 11025, 8);
     Jorvel_Sound_SetFormat(sound, &mono);
     Jorvel_Sound_SetKeepFocus(sound, 1);
     Jorvel_Sound_SetBufferSize(sound, 0);
@@ -352,7 +352,7 @@ TEST_F(AudioTest, SoundsKeepTheirOwnConfiguration) {
     JorvelSound a = NewSound(device);
     JorvelSound b = NewSound(device);
     ASSERT_NE(a, b);
-    const SoundFormat mono = Format(1, 8000, 8);
+    const JorvelSoundFormat mono = Format(1, 8000, 8);
     Jorvel_Sound_SetFormat(a, &mono);
     Jorvel_Sound_SetBufferSize(a, 8);
     Jorvel_Sound_SetBufferSize(b, 16);
@@ -368,7 +368,7 @@ TEST_F(AudioTest, SoundsKeepTheirOwnConfiguration) {
 }
 
 TEST_F(AudioTest, SoundNullHandleGetsTheFixedResults) {
-    const SoundFormat format = Format(1, 8000, 8);
+    const JorvelSoundFormat format = Format(1, 8000, 8);
     const uint8_t byte = 0;
     Jorvel_Sound_Delete(nullptr);
     Jorvel_Sound_SetFormat(nullptr, &format);

@@ -18,9 +18,9 @@ constexpr HRESULT kPositive = 0x0876017B;
 
 // A result record with a recognisable fill, to see which bytes were written.
 struct LockRecord {
-    unsigned char bytes[sizeof(TextureLockResult)];
+    unsigned char bytes[sizeof(JorvelTextureLockResult)];
     LockRecord() { std::memset(bytes, 0xAB, sizeof bytes); }
-    TextureLockResult* get() { return reinterpret_cast<TextureLockResult*>(bytes); }
+    JorvelTextureLockResult* get() { return reinterpret_cast<JorvelTextureLockResult*>(bytes); }
     bool IsZero() const {
         for (unsigned char byte : bytes)
             if (byte != 0) return false;
@@ -36,7 +36,7 @@ struct LockRecord {
 TEST_F(GraphicsTest, ResetCreatesOneLevelAndFetchesItsSurface) {
     JorvelGraphicsDevice device = ReadyDevice();
     JorvelTexture texture = NewTexture();
-    const TextureSize size{100, 37};  // not a power of two: passed on as it is
+    const JorvelTextureSize size{100, 37};  // not a power of two: passed on as it is
     EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT), S_OK);
     EXPECT_THAT(Journal(), JournalIs("device1.GetDeviceCaps()",
                                      Call("device1.CreateTexture", 100, 37, 1, 1, 21, 0, "null"),
@@ -61,7 +61,7 @@ TEST_F(GraphicsTest, ResetDropsTheDynamicBitOnlyWithoutDynamicTextures) {
         SCOPED_TRACE(testing::Message() << std::hex << c.caps2 << " " << c.usage);
         d3d.caps.Caps2 = c.caps2;
         d3d.journal.Clear();
-        const TextureSize size{8, 8};
+        const JorvelTextureSize size{8, 8};
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, c.usage, D3DPOOL_SYSTEMMEM), S_OK);
         EXPECT_THAT(d3d.journal.Matching("device1.CreateTexture"),
                     JournalIs(Call("device1.CreateTexture", 8, 8, 1, c.created, 21, 2, "null")));
@@ -71,7 +71,7 @@ TEST_F(GraphicsTest, ResetDropsTheDynamicBitOnlyWithoutDynamicTextures) {
 TEST_F(GraphicsTest, ResetReleasesTheOldObjectsFirstSurfaceBeforeTexture) {
     JorvelGraphicsDevice device = ReadyDevice();
     JorvelTexture texture = ReadyTexture(device);
-    const TextureSize size{16, 16};
+    const JorvelTextureSize size{16, 16};
     EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED), S_OK);
     EXPECT_THAT(Journal(), JournalIs("surface1.Release()", "texture1.Release()", "device1.GetDeviceCaps()",
                                      Call("device1.CreateTexture", 16, 16, 1, 0, 21, 1, "null"),
@@ -81,7 +81,7 @@ TEST_F(GraphicsTest, ResetReleasesTheOldObjectsFirstSurfaceBeforeTexture) {
 TEST_F(GraphicsTest, ResetWithoutADeviceEmptiesTheTexture) {
     JorvelGraphicsDevice device = ReadyDevice();
     JorvelGraphicsDevice empty = NewDevice();
-    const TextureSize size{16, 16};
+    const JorvelTextureSize size{16, 16};
     for (JorvelGraphicsDevice without : {JorvelGraphicsDevice{nullptr}, empty}) {
         JorvelTexture texture = ReadyTexture(device);
         EXPECT_EQ(Jorvel_Texture_Reset(texture, without, &size, 0, D3DPOOL_DEFAULT), E_FAIL);
@@ -121,7 +121,7 @@ TEST_F(GraphicsTest, ResetFailuresReturnTheCodeAndKeepWhatWasMade) {
         JorvelGraphicsDevice device = ReadyDevice();
         JorvelTexture texture = NewTexture();
         d3d.script.Queue(c.failing, kFailure);
-        const TextureSize size{8, 8};
+        const JorvelTextureSize size{8, 8};
         EXPECT_EQ(Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED), kFailure);
         d3d.journal.Clear();
         Jorvel_GraphicsDevice_SetTexture(device, texture);
@@ -144,7 +144,7 @@ TEST_F(GraphicsTest, LockHandsBackPointerThenPitch) {
     const auto* surface = static_cast<fakes::FakeSurface*>(d3d.objects.back().get());
     ASSERT_EQ(surface->Label(), "surface1");
     const unsigned char* bits = surface->pixels.data() + 3 * surface->pitch + 2 * 4;
-    unsigned char expected[sizeof(TextureLockResult)];
+    unsigned char expected[sizeof(JorvelTextureLockResult)];
     std::memcpy(expected, &bits, sizeof bits);
     const int32_t pitch = 64 * 4 + d3d.pitchPadding;
     std::memcpy(expected + sizeof(void*), &pitch, 4);
@@ -202,18 +202,18 @@ TEST_F(GraphicsTest, SizeIsTheLevelsAndChangesOnlyWhenAResetSucceedsToTheEnd) {
     EXPECT_EQ(object.GetWidth(), 0u);
     EXPECT_EQ(object.GetHeight(), 0u);
 
-    const TextureSize first{64, 32};
+    const JorvelTextureSize first{64, 32};
     ASSERT_EQ(Jorvel_Texture_Reset(texture, device, &first, 0, D3DPOOL_MANAGED), S_OK);
     EXPECT_EQ(object.GetWidth(), 64u);
     EXPECT_EQ(object.GetHeight(), 32u);
 
     // Each way a Reset can stop short keeps the last complete size.
-    const TextureSize other{16, 8};
+    const JorvelTextureSize other{16, 8};
     struct Case {
         const char* name;
         const char* failing;  // the platform method that fails, or null
         JorvelGraphicsDevice device;
-        const TextureSize* size;
+        const JorvelTextureSize* size;
     };
     const Case cases[] = {
         {"caps fail", "device1.GetDeviceCaps", device, &other},
@@ -258,7 +258,7 @@ TEST_F(GraphicsTest, LockFailuresZeroTheRecordButANullHandleLeavesIt) {
 
     EXPECT_EQ(Jorvel_Texture_Unlock(neverReset), E_FAIL);
     EXPECT_EQ(Jorvel_Texture_Unlock(nullptr), E_FAIL);
-    const TextureSize size{8, 8};
+    const JorvelTextureSize size{8, 8};
     EXPECT_EQ(Jorvel_Texture_Reset(nullptr, device, &size, 0, 0), E_FAIL);
     Jorvel_Texture_Delete(nullptr);
     EXPECT_THAT(Journal(), JournalIs(Call("surface1.LockRect", 0, 0, 4, 4, 0)));

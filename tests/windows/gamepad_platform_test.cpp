@@ -36,7 +36,7 @@ TEST_CASE_FIXTURE(Fixture, "the manager lists what Wine reports: no controller")
     CHECK(result >= 0);
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(manager) == 0);
 
-    GamepadDeviceInfo info;
+    JorvelGamepadDeviceInfo info;
     std::memset(&info, 0xAB, sizeof info);
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, 0, &info);
     CHECK(AllBytesAre(&info, sizeof info, 0));
@@ -68,7 +68,7 @@ TEST_CASE_FIXTURE(Fixture, "a gamepad opened with a GUID no device has gets the 
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == first);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
 
-    GamepadState state;
+    JorvelGamepadState state;
     std::memset(&state, 0x55, sizeof state);
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kFail);
     CHECK(AllBytesAre(&state, sizeof state, 0));
@@ -78,11 +78,11 @@ TEST_CASE_FIXTURE(Fixture, "a gamepad opened with a GUID no device has gets the 
 }
 
 TEST_CASE_FIXTURE(Fixture, "null handles get the fixed results") {
-    GamepadState state;
+    JorvelGamepadState state;
     std::memset(&state, 0x55, sizeof state);
     CHECK(api.Jorvel_Gamepad_GetState(nullptr, &state) == kFail);
     CHECK(AllBytesAre(&state, sizeof state, 0x55));
-    GamepadDeviceInfo info;
+    JorvelGamepadDeviceInfo info;
     std::memset(&info, 0xAB, sizeof info);
     api.Jorvel_GamepadManager_GetDeviceInfo(nullptr, 0, &info);
     CHECK(AllBytesAre(&info, sizeof info, 0xAB));

@@ -75,7 +75,7 @@ TEST_CASE_FIXTURE(Fixture, "the manager lists both controllers with their GUIDs 
     const Expected expected[] = {{stand_in::kPadOne, "Stand-in Pad"}, {stand_in::kPadTwo, "Stand-in Polled Pad"}};
     for (uint32_t index = 0; index < 2; ++index) {
         CAPTURE(index);
-        GamepadDeviceInfo info;
+        JorvelGamepadDeviceInfo info;
         std::memset(&info, 0xAB, sizeof info);
         api.Jorvel_GamepadManager_GetDeviceInfo(manager, index, &info);
         CHECK(std::memcmp(&info.instanceGuid, &expected[index].guid, 16) == 0);
@@ -89,7 +89,7 @@ TEST_CASE_FIXTURE(Fixture, "the manager lists both controllers with their GUIDs 
         CHECK(reservedZero);
     }
 
-    GamepadDeviceInfo beyond;
+    JorvelGamepadDeviceInfo beyond;
     std::memset(&beyond, 0xAB, sizeof beyond);
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, 2, &beyond);
     bool allZero = true;
@@ -99,7 +99,7 @@ TEST_CASE_FIXTURE(Fixture, "the manager lists both controllers with their GUIDs 
 
 TEST_CASE_FIXTURE(Fixture, "Initialize hands over the data format in the platform's layout, the ranges and the level") {
     ListControllers();
-    GamepadDeviceInfo info;
+    JorvelGamepadDeviceInfo info;
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, 1, &info);
     JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
 
@@ -155,7 +155,7 @@ TEST_CASE_FIXTURE(Fixture, "GetState polls only the controller that needs it and
         JorvelGamepad gamepad = Open(c.guid);
         for (int read = 0; read < 2; ++read) {
             CAPTURE(read);
-            GamepadState state;
+            JorvelGamepadState state;
             std::memset(&state, 0x55, sizeof state);
             // A second Acquire answers S_FALSE, which is not the result.
             CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == 0);
@@ -179,7 +179,7 @@ TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's failure and the 
     const JorvelGuid nobody = {0x0BADF00D, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) ==
           static_cast<JorvelHResult>(0x80040154u));  // DIERR_DEVICENOTREG
-    GamepadState state;
+    JorvelGamepadState state;
     std::memset(&state, 0x55, sizeof state);
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kFail);
     CHECK(state.x == 0);
@@ -200,7 +200,7 @@ TEST_CASE_FIXTURE(Fixture, "deleting the manager releases DirectInput and leaves
     manager = nullptr;
     CHECK(dinput.Lines() == std::vector<std::string>{"dinput.Release()"});
 
-    GamepadState state;
+    JorvelGamepadState state;
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == 0);
     CHECK(state.x == -1000);
     api.Jorvel_Gamepad_Delete(gamepad);

@@ -23,7 +23,7 @@ TEST_CASE_FIXTURE(Fixture, "Initialize opens a device with and without stencil")
         CAPTURE(stencil);
         JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
         REQUIRE(device != nullptr);
-        const DeviceSettings settings = host::Settings(window.Handle(), 320, 240, stencil);
+        const JorvelDeviceSettings settings = host::Settings(window.Handle(), 320, 240, stencil);
         CHECK(api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) == 1);
         CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device) == 0);
         CHECK(api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) == 0);  // only once
@@ -34,10 +34,10 @@ TEST_CASE_FIXTURE(Fixture, "Initialize opens a device with and without stencil")
 
 TEST_CASE_FIXTURE(Fixture, "Reset to another size keeps the device usable") {
     JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const DeviceSettings settings = host::Settings(window.Handle(), 320, 240, true);
+    const JorvelDeviceSettings settings = host::Settings(window.Handle(), 320, 240, true);
     REQUIRE(api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) == 1);
 
-    const DeviceSettings larger = host::Settings(window.Handle(), 400, 300, false);
+    const JorvelDeviceSettings larger = host::Settings(window.Handle(), 400, 300, false);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device, &settings) == 0);
@@ -47,7 +47,7 @@ TEST_CASE_FIXTURE(Fixture, "Reset to another size keeps the device usable") {
 
 TEST_CASE_FIXTURE(Fixture, "Initialize refuses a module without the factory and can be retried") {
     JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const DeviceSettings settings = host::Settings(window.Handle(), 320, 240, false);
+    const JorvelDeviceSettings settings = host::Settings(window.Handle(), 320, 240, false);
 
     CHECK(api.Jorvel_GraphicsDevice_Initialize(device, nullptr, &settings) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(device, GetModuleHandleA("kernel32.dll"), &settings) == 0);
@@ -59,7 +59,7 @@ TEST_CASE_FIXTURE(Fixture, "Initialize refuses a module without the factory and 
 }
 
 TEST_CASE_FIXTURE(Fixture, "Delete is safe in every state") {
-    const DeviceSettings settings = host::Settings(window.Handle(), 320, 240, true);
+    const JorvelDeviceSettings settings = host::Settings(window.Handle(), 320, 240, true);
 
     api.Jorvel_GraphicsDevice_Delete(nullptr);
     api.Jorvel_GraphicsDevice_Delete(api.Jorvel_GraphicsDevice_New());  // empty
@@ -67,7 +67,7 @@ TEST_CASE_FIXTURE(Fixture, "Delete is safe in every state") {
     // A back buffer far beyond any device's limits: every creation attempt
     // fails and only Direct3D is held.
     JorvelGraphicsDevice direct3DOnly = api.Jorvel_GraphicsDevice_New();
-    const DeviceSettings tooLarge = host::Settings(window.Handle(), 65536, 65536, true);
+    const JorvelDeviceSettings tooLarge = host::Settings(window.Handle(), 65536, 65536, true);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(direct3DOnly, d3d9, &tooLarge) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(direct3DOnly, d3d9, &settings) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Reset(direct3DOnly, &settings) == kFail);
@@ -84,7 +84,7 @@ TEST_CASE_FIXTURE(Fixture, "Delete is safe in every state") {
 }
 
 TEST_CASE_FIXTURE(Fixture, "null handles get the fixed results") {
-    const DeviceSettings settings = host::Settings(window.Handle(), 320, 240, false);
+    const JorvelDeviceSettings settings = host::Settings(window.Handle(), 320, 240, false);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(nullptr, d3d9, &settings) == 0);
     CHECK(api.Jorvel_GraphicsDevice_Reset(nullptr, &settings) == kFail);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(nullptr) == kFail);

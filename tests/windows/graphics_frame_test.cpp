@@ -156,15 +156,15 @@ TEST_CASE("stencil layers limit later runs, two layers in one frame, and Clear e
     api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
     api.Jorvel_GraphicsDevice_BeginScene(device.handle);
     api.Jorvel_GraphicsDevice_SetTexture(device.handle, white.handle);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_NewLayer) == 0);
+    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, JorvelStencilMode_NewLayer) == 0);
     device.Draw(sprites, 0, 1);
     CHECK(setupStencilWide(device.handle, 0x101) == 0);
     device.Draw(sprites, 1, 1);
     CHECK(setupStencilWide(device.handle, 0x100) == 0);
     device.Draw(sprites, 2, 1);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_InsideLayer) == 0);
+    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, JorvelStencilMode_InsideLayer) == 0);
     device.Draw(sprites, 3, 1);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_Off) == 0);
+    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, JorvelStencilMode_Off) == 0);
     device.Draw(sprites, 4, 1);
     const gfx::Screen first = gfx::PresentAndCapture(device);
 
@@ -178,9 +178,9 @@ TEST_CASE("stencil layers limit later runs, two layers in one frame, and Clear e
     // The next Clear empties the stencil: inside "layer 0" is everywhere.
     api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
     api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_InsideLayer) == 0);
+    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, JorvelStencilMode_InsideLayer) == 0);
     device.Draw(sprites, 5, 1);
-    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, StencilMode_Off) == 0);
+    CHECK(api.Jorvel_GraphicsDevice_SetupStencil(device.handle, JorvelStencilMode_Off) == 0);
     const gfx::Screen second = gfx::PresentAndCapture(device);
     CHECK_PIXEL(second, 70, 70, 0xFF00FFu);
     CHECK_PIXEL(second, 240, 70, 0xFF00FFu);
@@ -229,7 +229,7 @@ TEST_CASE("the device answers its queries") {
     gfx::Device device(320, 240);
     REQUIRE(device.handle != nullptr);
     auto& api = device.api;
-    TextureCaps caps;
+    JorvelTextureCaps caps;
     std::memset(&caps, 0xAB, sizeof caps);
     CHECK(api.Jorvel_GraphicsDevice_GetTextureCaps(device.handle, &caps) == 1);
     CHECK(caps.nonPowerOfTwo <= 1);

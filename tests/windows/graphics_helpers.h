@@ -49,7 +49,7 @@ inline JorvelMatrix PixelProjection(float width, float height) {
 
 // Sprite arrays as a host keeps them: four vertices and six absolute indices each.
 struct Sprites {
-    std::vector<SpriteVertex> vertices;
+    std::vector<JorvelSpriteVertex> vertices;
     std::vector<uint16_t> indices;
 
     // A rectangle from (left, top) to (right, bottom) with texture coordinates 0..1.
@@ -117,7 +117,7 @@ struct Device {
     Device(uint32_t width_, uint32_t height_, bool stencil = true)
         : window(static_cast<int>(width_), static_cast<int>(height_)), width(width_), height(height_) {
         handle = api.Jorvel_GraphicsDevice_New();
-        const DeviceSettings settings = host::Settings(window.Handle(), width, height, stencil);
+        const JorvelDeviceSettings settings = host::Settings(window.Handle(), width, height, stencil);
         if (api.Jorvel_GraphicsDevice_Initialize(handle, d3d9, &settings) != 1) {
             std::fprintf(stderr, "Initialize failed\n");
             api.Jorvel_GraphicsDevice_Delete(handle);
@@ -156,7 +156,7 @@ struct Device {
 // written row by row with the returned pitch.
 inline JorvelHResult Fill(JorvelTexture texture, const JorvelRect& rect, uint32_t color) {
     host::Jorvel& api = host::Api();
-    TextureLockResult locked{};
+    JorvelTextureLockResult locked{};
     const JorvelHResult result = api.Jorvel_Texture_Lock(texture, &rect, &locked);
     if (result != 0) return result;
     for (int32_t y = 0; y < rect.bottom - rect.top; ++y) {
@@ -176,7 +176,7 @@ struct Texture {
 
     JorvelHResult Reset(JorvelGraphicsDevice device, uint32_t width, uint32_t height, uint32_t usage,
                         uint32_t pool) {
-        const TextureSize size{width, height};
+        const JorvelTextureSize size{width, height};
         return api.Jorvel_Texture_Reset(handle, device, &size, usage, pool);
     }
 };

@@ -88,8 +88,8 @@ private:
     HWND handle_ = nullptr;
 };
 
-inline DeviceSettings Settings(HWND window, uint32_t width, uint32_t height, bool stencil) {
-    DeviceSettings settings{};
+inline JorvelDeviceSettings Settings(HWND window, uint32_t width, uint32_t height, bool stencil) {
+    JorvelDeviceSettings settings{};
     settings.window = window;
     settings.backBufferWidth = width;
     settings.backBufferHeight = height;

@@ -22,7 +22,7 @@ TEST_CASE("null records on the graphics device and textures are refused, and the
     JorvelGraphicsDevice fresh = api.Jorvel_GraphicsDevice_New();
     CHECK(api.Jorvel_GraphicsDevice_Initialize(fresh, device.d3d9, nullptr) == 0);
     CHECK(api.Jorvel_GraphicsDevice_GetTextureCaps(fresh, nullptr) == 0);
-    const DeviceSettings settings = host::Settings(device.window.Handle(), 320, 240, true);
+    const JorvelDeviceSettings settings = host::Settings(device.window.Handle(), 320, 240, true);
     CHECK(api.Jorvel_GraphicsDevice_Initialize(fresh, device.d3d9, &settings) == 1);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(fresh) == 0);
     api.Jorvel_GraphicsDevice_Delete(fresh);
@@ -45,7 +45,7 @@ TEST_CASE("null records on the graphics device and textures are refused, and the
     CHECK(api.Jorvel_Texture_Lock(texture.handle, &rect, nullptr) == kFail);
     CHECK(api.Jorvel_Texture_Lock(texture.handle, nullptr, nullptr) == kFail);
     // Nothing was left locked: a lock of the whole surface (null rectangle) goes through.
-    TextureLockResult locked{};
+    JorvelTextureLockResult locked{};
     REQUIRE(api.Jorvel_Texture_Lock(texture.handle, nullptr, &locked) == 0);
     CHECK(locked.bits != nullptr);
     CHECK(locked.pitch >= 16 * 4);
@@ -133,7 +133,7 @@ TEST_CASE("the device-loss road with copies to and from the emptied textures") {
 
     SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
     host::PumpMessages();
-    const DeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
     REQUIRE(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
     device.width = 400;
@@ -211,7 +211,7 @@ TEST_CASE("null records on the controller list and on gamepads are refused") {
     standIn.clear();
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, nullptr) == kFail);
     CHECK(standIn.Lines().empty());
-    GamepadState state{};
+    JorvelGamepadState state{};
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == 0);
     api.Jorvel_Gamepad_Delete(gamepad);
     api.Jorvel_GamepadManager_Delete(manager);

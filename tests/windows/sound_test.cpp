@@ -14,8 +14,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kAmplitude = 0.5;                       // of full scale
 const double kToneRms = kAmplitude / std::sqrt(2.0);     // what the sink should hear
 
-SoundFormat Format(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample) {
-    SoundFormat format{};
+JorvelSoundFormat Format(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample) {
+    JorvelSoundFormat format{};
     format.channels = channels;
     format.samplesPerSecond = samplesPerSecond;
     format.bitsPerSample = bitsPerSample;
@@ -32,7 +32,7 @@ std::vector<std::string> MissingAudioExports(const host::Jorvel& api) {
 
 // A sine of `frequency` Hz in `format` (16-bit signed or 8-bit unsigned PCM),
 // the same on every channel.
-std::vector<uint8_t> Tone(const SoundFormat& format, double frequency, double seconds) {
+std::vector<uint8_t> Tone(const JorvelSoundFormat& format, double frequency, double seconds) {
     const uint32_t rate = format.samplesPerSecond;
     const uint16_t channels = format.channels;
     const bool eightBit = format.bitsPerSample == 8;
@@ -90,7 +90,7 @@ struct Session {
     }
 
     // A sound with `format` whose buffer holds `data` (created by the upload).
-    JorvelSound Loaded(const SoundFormat& format, const std::vector<uint8_t>& data, uint8_t keepFocus = 0) {
+    JorvelSound Loaded(const JorvelSoundFormat& format, const std::vector<uint8_t>& data, uint8_t keepFocus = 0) {
         JorvelSound sound = api.Jorvel_Sound_New(device);
         REQUIRE(sound != nullptr);
         sounds.push_back(sound);
@@ -126,7 +126,7 @@ void CheckTone(const capture::Signal& signal, double frequency, double seconds) 
     CHECK(capture::Rms(signal.right, inner) == doctest::Approx(kToneRms).epsilon(0.15));
 }
 
-const SoundFormat kStereo16 = Format(2, 44100, 16);
+const JorvelSoundFormat kStereo16 = Format(2, 44100, 16);
 
 TEST_CASE("the audio device opens once, and only through a module with the factory") {
     host::Jorvel& api = host::Api();
@@ -232,7 +232,7 @@ TEST_CASE_FIXTURE(Session, "twice the sample rate doubles the pitch and halves t
 }
 
 TEST_CASE_FIXTURE(Session, "an 8-bit mono sound that keeps the focus plays on both channels") {
-    const SoundFormat mono8 = Format(1, 22050, 8);
+    const JorvelSoundFormat mono8 = Format(1, 22050, 8);
     JorvelSound sound = Loaded(mono8, Tone(mono8, 440, 0.5), 1);
     api.Jorvel_Sound_Play(sound, 0);
     CheckTone(Heard(1000), 440, 0.5);
@@ -268,7 +268,7 @@ TEST_CASE_FIXTURE(Session, "after ResetBuffer new data in a new format plays the
     CHECK(api.Jorvel_Sound_GetStatus(sound) == 0);
     Settle();
 
-    const SoundFormat mono8 = Format(1, 22050, 8);
+    const JorvelSoundFormat mono8 = Format(1, 22050, 8);
     const std::vector<uint8_t> data = Tone(mono8, 660, 0.5);
     api.Jorvel_Sound_SetFormat(sound, &mono8);
     api.Jorvel_Sound_SetBufferSize(sound, static_cast<uint32_t>(data.size()));

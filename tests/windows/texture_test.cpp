@@ -127,7 +127,7 @@ TEST_CASE("the device-loss road: empty the default-pool textures, Reset to a new
     // The platform refuses a reset while a default-pool texture lives.
     SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
     host::PumpMessages();
-    const DeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) < 0);
 
     CHECK(texture.Reset(nullptr, 32, 32, 0, gfx::kPoolDefault) == kFail);
@@ -156,7 +156,7 @@ TEST_CASE("Lock refuses an empty rectangle itself and passes the platform's refu
     auto& api = device.api;
     gfx::Texture texture;
     REQUIRE(texture.Reset(device.handle, 16, 16, 0, gfx::kPoolManaged) == 0);
-    TextureLockResult locked{reinterpret_cast<void*>(1), 7};
+    JorvelTextureLockResult locked{reinterpret_cast<void*>(1), 7};
     const JorvelRect empty{4, 4, 4, 8};
     CHECK(api.Jorvel_Texture_Lock(texture.handle, &empty, &locked) == kFail);
     CHECK(locked.bits == nullptr);
@@ -166,7 +166,7 @@ TEST_CASE("Lock refuses an empty rectangle itself and passes the platform's refu
     REQUIRE(api.Jorvel_Texture_Lock(texture.handle, &whole, &locked) == 0);
     CHECK(locked.bits != nullptr);
     CHECK(locked.pitch >= 64);
-    TextureLockResult again{reinterpret_cast<void*>(1), 7};
+    JorvelTextureLockResult again{reinterpret_cast<void*>(1), 7};
     CHECK(api.Jorvel_Texture_Lock(texture.handle, &whole, &again) < 0);  // already locked
     CHECK(again.bits == nullptr);
     CHECK(again.pitch == 0);

@@ -77,23 +77,23 @@ struct Fixture {
         return manager;
     }
 
-    GamepadDeviceInfo Info(JorvelGamepadManager manager, uint32_t index) {
-        GamepadDeviceInfo info;
+    JorvelGamepadDeviceInfo Info(JorvelGamepadManager manager, uint32_t index) {
+        JorvelGamepadDeviceInfo info;
         api.Jorvel_GamepadManager_GetDeviceInfo(manager, index, &info);
         return info;
     }
 
     // A gamepad on record `index` of the manager's list.
     JorvelGamepad Open(JorvelGamepadManager manager, uint32_t index) {
-        const GamepadDeviceInfo info = Info(manager, index);
+        const JorvelGamepadDeviceInfo info = Info(manager, index);
         JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
         gamepads.push_back(gamepad);
         REQUIRE(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &info.instanceGuid) == 0);
         return gamepad;
     }
 
-    GamepadState Read(JorvelGamepad gamepad) {
-        GamepadState state;
+    JorvelGamepadState Read(JorvelGamepad gamepad) {
+        JorvelGamepadState state;
         std::memset(&state, 0x55, sizeof state);
         CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == 0);
         return state;
@@ -161,8 +161,8 @@ TEST_CASE_FIXTURE(Fixture, "the library lists the attached controllers in attach
 
     JorvelGamepadManager manager = List();
     REQUIRE(api.Jorvel_GamepadManager_GetDeviceCount(manager) == 2);
-    const GamepadDeviceInfo first = Info(manager, 0);
-    const GamepadDeviceInfo second = Info(manager, 1);
+    const JorvelGamepadDeviceInfo first = Info(manager, 0);
+    const JorvelGamepadDeviceInfo second = Info(manager, 1);
     CHECK(std::string(first.instanceName) == "First Pad");
     CHECK(std::string(second.instanceName) == "Second Pad");
     CHECK(AllBytesAre(first.instanceName + 10, 250, 0));  // the platform's bytes after the name
@@ -207,7 +207,7 @@ TEST_CASE_FIXTURE(Fixture, "the library reads the axes at the ends and the middl
                                   : JorvelVirtualGamepads_SetState(pad, static_cast<float>(c.x),
                                                                    static_cast<float>(c.y), 0);
         REQUIRE(set == 1);
-        const GamepadState state = Read(gamepad);
+        const JorvelGamepadState state = Read(gamepad);
         CHECK(state.x == c.readX);
         CHECK(state.y == c.readY);
         CHECK(AllBytesAre(state.buttons, 16, 0));
@@ -216,7 +216,7 @@ TEST_CASE_FIXTURE(Fixture, "the library reads the axes at the ends and the middl
     for (int k = 0; k < 16; ++k) {
         CAPTURE(k);
         REQUIRE(JorvelVirtualGamepads_SetState(pad, 0, 0, 1u << k) == 1);
-        const GamepadState state = Read(gamepad);
+        const JorvelGamepadState state = Read(gamepad);
         for (int b = 0; b < 16; ++b) CHECK(state.buttons[b] == (b == k ? 0x80 : 0));
     }
     REQUIRE(JorvelVirtualGamepads_SetState(pad, 0, 0, 0xFFFF) == 1);
@@ -227,7 +227,7 @@ TEST_CASE_FIXTURE(Fixture, "buttons beyond a controller's count stay released") 
     const int32_t pad = Attach("Small Pad", 12, false);
     JorvelGamepad gamepad = Open(List(), 0);
     REQUIRE(JorvelVirtualGamepads_SetState(pad, 0, 0, 0xFFFFFFFFu) == 1);
-    const GamepadState state = Read(gamepad);
+    const JorvelGamepadState state = Read(gamepad);
     CHECK(AllBytesAre(state.buttons, 12, 0x80));
     CHECK(AllBytesAre(state.buttons + 12, 4, 0));
 }
@@ -240,7 +240,7 @@ TEST_CASE_FIXTURE(Fixture, "a polled controller reports a new state only after P
     JorvelGamepadManager manager = List();
     JorvelGamepad gamepad = Open(manager, 0);
     REQUIRE(JorvelVirtualGamepads_SetState(polled, 1, -1, 0x81) == 1);
-    GamepadState state = Read(gamepad);
+    JorvelGamepadState state = Read(gamepad);
     CHECK(state.x == 1000);
     CHECK(state.y == -1000);
     CHECK(state.buttons[0] == 0x80);
@@ -268,7 +268,7 @@ TEST_CASE_FIXTURE(Fixture, "a polled controller reports a new state only after P
         REQUIRE(device->Acquire() == DI_OK);
         REQUIRE(device->Poll() == (c.polled ? DI_OK : DI_NOEFFECT));
         REQUIRE(JorvelVirtualGamepads_SetState(c.index, -1, 1, 0x2) == 1);
-        GamepadState read;
+        JorvelGamepadState read;
         REQUIRE(device->GetDeviceState(sizeof read, &read) == DI_OK);
         // The polled one still shows the state of its last Poll; no range is set.
         CHECK(read.x == (c.polled ? 65535 : 0));
@@ -428,7 +428,7 @@ TEST_CASE_FIXTURE(Fixture, "cooperative levels: checked flags and windows, exclu
 TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplugged one") {
     const int32_t pad = Attach("Leaving Pad", 16, false);
     JorvelGamepadManager manager = List();
-    const GamepadDeviceInfo info = Info(manager, 0);
+    const JorvelGamepadDeviceInfo info = Info(manager, 0);
     JorvelGamepad gamepad = Open(manager, 0);
     REQUIRE(JorvelVirtualGamepads_SetState(pad, 1, 1, 1) == 1);
     CHECK(Read(gamepad).x == 1000);
@@ -445,7 +445,7 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
 
     // Through the library: every read fails with the platform's code and a zero state.
     for (int read = 0; read < 2; ++read) {
-        GamepadState state;
+        JorvelGamepadState state;
         std::memset(&state, 0x55, sizeof state);
         CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kUnplugged);
         CHECK(AllBytesAre(&state, sizeof state, 0));
@@ -459,7 +459,7 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
     CHECK(api.Jorvel_Gamepad_Initialize(again, window.Handle(), manager, &info.instanceGuid) == kNotRegistered);
 
     // Directly: the acquired device loses its input once, then is unplugged.
-    GamepadState state;
+    JorvelGamepadState state;
     CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_INPUTLOST);
     CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_NOTACQUIRED);
     CHECK(device->Poll() == DIERR_NOTACQUIRED);
@@ -481,10 +481,10 @@ TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's not-registered r
     const JorvelGuid nobody = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == kNotRegistered);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
-    GamepadState state;
+    JorvelGamepadState state;
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kFail);
 
-    const GamepadDeviceInfo known = Info(manager, 0);
+    const JorvelGamepadDeviceInfo known = Info(manager, 0);
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 4);
 
@@ -502,21 +502,21 @@ TEST_CASE_FIXTURE(Fixture, "a controller attached after the manager listed is no
     const int32_t late = Attach("Late Pad", 6, false);
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(manager) == 1);
     CHECK(std::string(Info(manager, 0).instanceName) == "Early Pad");
-    GamepadDeviceInfo beyond;
+    JorvelGamepadDeviceInfo beyond;
     std::memset(&beyond, 0xAB, sizeof beyond);
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, 1, &beyond);
     CHECK(AllBytesAre(&beyond, sizeof beyond, 0));
 
     JorvelGamepadManager later = List();
     REQUIRE(api.Jorvel_GamepadManager_GetDeviceCount(later) == 2);
-    const GamepadDeviceInfo info = Info(later, 1);
+    const JorvelGamepadDeviceInfo info = Info(later, 1);
     CHECK(std::string(info.instanceName) == "Late Pad");
     // The first manager's DirectInput object knows it: only its list is old.
     JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
     gamepads.push_back(gamepad);
     REQUIRE(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &info.instanceGuid) == 0);
     REQUIRE(JorvelVirtualGamepads_SetState(late, -1, 0, 0x20) == 1);
-    const GamepadState state = Read(gamepad);
+    const JorvelGamepadState state = Read(gamepad);
     CHECK(state.x == -1000);
     CHECK(state.buttons[5] == 0x80);
 }
@@ -576,7 +576,7 @@ TEST_CASE_FIXTURE(Fixture, "the host interface refuses what it cannot attach or 
     CHECK(JorvelVirtualGamepads_SetRawState(pad, 0, 65536, 0) == 0);
     CHECK(JorvelVirtualGamepads_Detach(-1) == 0);
     // Nothing refused changed the state.
-    GamepadState state;
+    JorvelGamepadState state;
     REQUIRE(device->GetDeviceState(sizeof state, &state) == DI_OK);
     CHECK(state.x == 49151);  // three quarters of the raw range, rounded
     CHECK(state.buttons[0] == 0x80);
@@ -610,7 +610,7 @@ TEST_CASE_FIXTURE(Fixture, "states set on another thread are read whole") {
     REQUIRE(thread != nullptr);
     int torn = 0;
     for (int read = 0; read < 20000; ++read) {
-        GamepadState state;
+        JorvelGamepadState state;
         if (api.Jorvel_Gamepad_GetState(gamepad, &state) != 0) {
             ++torn;
             continue;

@@ -80,7 +80,8 @@ export XDG_RUNTIME_DIR="$state/home"
 export WINEPREFIX="$state/prefix"
 export WINEARCH=$arch
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# No debugger: a host that crashes ends at once with its failure.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;winedbg.exe=d;mscoree=d;mshtml=d"
 export DISPLAY=":$display"
 export ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf
 export JORVEL_CAPTURE_FILE="$capture"
