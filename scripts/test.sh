@@ -14,7 +14,7 @@ architectures=(win32 win64)
 echo "== unit tier (native, sanitized)"
 cmake --preset native-asan
 cmake --build --preset native-asan -j "$jobs"
-ctest --preset native-asan -j "$jobs"
+ctest --preset native-asan -j "$jobs" 2>&1 | tee build/native-asan/ctest.log
 
 for arch in "${architectures[@]}"; do
     echo "== build $arch"
@@ -27,7 +27,7 @@ done
 echo "== Windows and ABI tiers (${architectures[*]} under Wine, side by side)"
 pids=()
 for arch in "${architectures[@]}"; do
-    ctest --preset "$arch" 2>&1 | sed -u "s/^/[$arch] /" &
+    ctest --preset "$arch" 2>&1 | tee "build/$arch/ctest.log" | sed -u "s/^/[$arch] /" &
     pids+=($!)
 done
 status=0
@@ -37,4 +37,23 @@ for i in "${!pids[@]}"; do
         status=1
     fi
 done
+
+# One closing line for the whole run, from ctest's own summaries.
+passed=0
+failed=0
+logs=(build/native-asan/ctest.log)
+for arch in "${architectures[@]}"; do logs+=("build/$arch/ctest.log"); done
+for log in "${logs[@]}"; do
+    summary=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+    if [ -z "$summary" ]; then
+        echo "== no ctest summary in $log" >&2
+        status=1
+        continue
+    fi
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+    bad=$(sed -E 's/.* ([0-9]+) tests failed out of.*/\1/' <<<"$summary")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+done
+echo "all tiers: $passed passed, $failed failed"
 exit $status

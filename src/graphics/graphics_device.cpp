@@ -219,8 +219,8 @@ bool GraphicsDevice::GetTextureCaps(JorvelTextureCaps* caps) noexcept {
     D3DCAPS9 deviceCaps;
     std::memset(&deviceCaps, 0, sizeof deviceCaps);
     if (FAILED(device->GetDeviceCaps(&deviceCaps))) return false;
-    caps->nonPowerOfTwo = (deviceCaps.JorvelTextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
-    caps->nonSquare = (deviceCaps.JorvelTextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
+    caps->nonPowerOfTwo = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
+    caps->nonSquare = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
     caps->maxWidth = deviceCaps.MaxTextureWidth;
     caps->maxHeight = deviceCaps.MaxTextureHeight;
     return true;

@@ -8,7 +8,7 @@ D3D9* D3D9::current = nullptr;
 
 D3D9::D3D9() {
     caps.Caps2 = D3DCAPS2_DYNAMICTEXTURES;
-    caps.JorvelTextureCaps = 0;
+    caps.TextureCaps = 0;
     caps.MaxTextureWidth = 4096;
     caps.MaxTextureHeight = 2048;
     current = this;

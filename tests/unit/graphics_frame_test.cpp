@@ -279,7 +279,7 @@ TEST_F(GraphicsTest, TextureCapsFollowTheDeviceFlags) {
     d3d.caps.MaxTextureHeight = 0xA0B0C0D0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.textureCaps);
-        d3d.caps.JorvelTextureCaps = c.textureCaps;
+        d3d.caps.TextureCaps = c.textureCaps;
         unsigned char record[12];
         std::memset(record, 0xAB, sizeof record);
         EXPECT_EQ(Jorvel_GraphicsDevice_GetTextureCaps(device, reinterpret_cast<JorvelTextureCaps*>(record)), 1);

@@ -140,7 +140,7 @@ struct D3DPRESENT_PARAMETERS {
 // Only the members the library reads; the rest of the record is the platform's.
 struct D3DCAPS9 {
     DWORD Caps2;
-    DWORD JorvelTextureCaps;
+    DWORD TextureCaps;
     DWORD MaxTextureWidth;
     DWORD MaxTextureHeight;
 };
