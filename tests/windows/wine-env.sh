@@ -94,6 +94,10 @@ EOF
     # Wine's sound goes through ALSA, whatever else the machine offers.
     wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >>"$state/wineboot.log" 2>&1 ||
         die "could not select Wine's ALSA driver"
+    # Xvfb has no window manager: with managed windows, every window a host
+    # hides or destroys waits two seconds for a withdrawal nobody confirms.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$state/wineboot.log" 2>&1 ||
+        die "could not turn off managed windows"
     wineserver -w
     echo "wine-env: prefix $WINEPREFIX, display $DISPLAY, capture $capture"
 }
