@@ -1,30 +1,6 @@
-# What a release adds to the install: the MSVC-compatible import library, the
-# license and documents, and the CPack set-up that makes one ZIP archive per
-# architecture (scripts/package.sh).
-
-# The architecture follows the target's pointer size.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(JORVEL_ARCH win64)
-  set(JORVEL_DLLTOOL_MACHINE i386:x86-64)
-else()
-  set(JORVEL_ARCH win32)
-  set(JORVEL_DLLTOOL_MACHINE i386)
-endif()
-
-# MinGW links libJorvelApi.dll.a. MSVC-style linkers need import members in the
-# short import format (lld-link also refuses the GNU members on i386, since
-# they carry no safe-exception-handler flag), so JorvelApi.lib is made from
-# the same .def by LLVM's dlltool.
-find_program(JORVEL_LLVM_DLLTOOL llvm-dlltool REQUIRED)
-set(JORVEL_MSVC_IMPORT_LIBRARY ${CMAKE_BINARY_DIR}/JorvelApi.lib)
-add_custom_command(OUTPUT ${JORVEL_MSVC_IMPORT_LIBRARY}
-  COMMAND ${JORVEL_LLVM_DLLTOOL} -m ${JORVEL_DLLTOOL_MACHINE}
-    -d ${CMAKE_SOURCE_DIR}/src/api/JorvelApi.def -l ${JORVEL_MSVC_IMPORT_LIBRARY}
-  DEPENDS ${CMAKE_SOURCE_DIR}/src/api/JorvelApi.def
-  COMMENT "Making the MSVC-compatible import library JorvelApi.lib"
-  VERBATIM)
-add_custom_target(JorvelApi_msvc_import_library ALL DEPENDS ${JORVEL_MSVC_IMPORT_LIBRARY})
-install(FILES ${JORVEL_MSVC_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# What a release adds to the install: the license and documents, and the
+# CPack set-up that makes one ZIP archive per architecture (JORVEL_ARCH, from
+# ImportLibraries.cmake; scripts/package.sh).
 
 # The archive's root holds the documents; an install into a shared prefix can
 # put them elsewhere (share/doc/JorvelApi, say).

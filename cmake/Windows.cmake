@@ -5,9 +5,12 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 enable_language(RC)
+include(GNUInstallDirs)
+include(cmake/ImportLibraries.cmake)
+
 add_library(JorvelApi SHARED ${JORVEL_SOURCES} src/api/JorvelApi.def src/api/JorvelApi.rc)
-# JorvelApi.dll beside the GNU import library libJorvelApi.dll.a; the
-# MSVC-compatible JorvelApi.lib is made from the .def (Packaging.cmake).
+# JorvelApi.dll beside the GNU import library libJorvelApi.dll.a and the
+# MSVC-compatible JorvelApi.lib made from the .def.
 # VERSION gives the PE image version (major.minor); the file name stays as it is.
 set_target_properties(JorvelApi PROPERTIES
   PREFIX ""
@@ -24,7 +27,6 @@ target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
 # The virtual controllers' DirectInput module, in the same package.
 add_subdirectory(src/virtual_gamepads)
 
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS JorvelApi EXPORT JorvelApiTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -32,6 +34,7 @@ install(TARGETS JorvelApi EXPORT JorvelApiTargets
 install(FILES include/JorvelApi.h ${PROJECT_BINARY_DIR}/include/JorvelApiVersion.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES src/api/JorvelApi.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+jorvel_add_import_libraries(JorvelApi ${CMAKE_CURRENT_SOURCE_DIR}/src/api/JorvelApi.def)
 install(EXPORT JorvelApiTargets NAMESPACE JorvelApi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
 configure_package_config_file(cmake/JorvelApiConfig.cmake.in ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)

@@ -1,6 +1,6 @@
 # Makes the release archive with CPack, unpacks it into DESTINATION and checks
 # its layout: the files every release holds, no stray top-level entries, and
-# a stripped DLL.
+# stripped DLLs.
 #   cmake -DCPACK_CONFIG=... -DARCHIVE=path/name.zip -DDESTINATION=dir -DOBJDUMP=... -P unpack_archive.cmake
 get_filename_component(name ${ARCHIVE} NAME_WLE)
 file(REMOVE ${ARCHIVE})
@@ -21,7 +21,10 @@ foreach(file
     include/JorvelApi.h include/JorvelApiVersion.h
     lib/libJorvelApi.dll.a lib/JorvelApi.lib lib/JorvelApi.def
     lib/cmake/JorvelApi/JorvelApiConfig.cmake lib/cmake/JorvelApi/JorvelApiConfigVersion.cmake
-    lib/cmake/JorvelApi/JorvelApiTargets.cmake)
+    lib/cmake/JorvelApi/JorvelApiTargets.cmake
+    bin/JorvelVirtualGamepads.dll
+    include/JorvelVirtualGamepads.h
+    lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def)
   if(NOT EXISTS ${root}/${file})
     list(APPEND problems "no ${file}")
   endif()
@@ -36,10 +39,14 @@ if(entries)
   list(APPEND problems "stray entries: ${entries}")
 endif()
 
-execute_process(COMMAND ${OBJDUMP} -h ${root}/bin/JorvelApi.dll OUTPUT_VARIABLE sections RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR sections MATCHES "\\.debug")
-  list(APPEND problems "bin/JorvelApi.dll is not stripped")
-endif()
+foreach(dll JorvelApi JorvelVirtualGamepads)
+  if(EXISTS ${root}/bin/${dll}.dll)
+    execute_process(COMMAND ${OBJDUMP} -h ${root}/bin/${dll}.dll OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR sections MATCHES "\\.debug")
+      list(APPEND problems "bin/${dll}.dll is not stripped")
+    endif()
+  endif()
+endforeach()
 
 if(problems)
   list(JOIN problems "\n  " problems)
@@ -47,4 +54,6 @@ if(problems)
 endif()
 file(SIZE ${ARCHIVE} archive_size)
 file(SIZE ${root}/bin/JorvelApi.dll dll_size)
-message(STATUS "${name}.zip: ${archive_size} bytes, bin/JorvelApi.dll ${dll_size} bytes, unpacked in ${root}")
+file(SIZE ${root}/bin/JorvelVirtualGamepads.dll module_size)
+message(STATUS "${name}.zip: ${archive_size} bytes, bin/JorvelApi.dll ${dll_size} bytes, "
+  "bin/JorvelVirtualGamepads.dll ${module_size} bytes, unpacked in ${root}")
