@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host.h"
+#include "sprites.h"
 
 namespace gfx {
 
@@ -46,23 +47,6 @@ inline JorvelMatrix PixelProjection(float width, float height) {
     m.m[3][1] = 1.0f;
     return m;
 }
-
-// Sprite arrays as a host keeps them: four vertices and six absolute indices each.
-struct Sprites {
-    std::vector<JorvelSpriteVertex> vertices;
-    std::vector<uint16_t> indices;
-
-    // A rectangle from (left, top) to (right, bottom) with texture coordinates 0..1.
-    void Add(float left, float top, float right, float bottom, JorvelColor color, float z = 0.5f) {
-        const auto base = static_cast<uint16_t>(vertices.size());
-        vertices.push_back({left, top, z, color, 0.0f, 0.0f});
-        vertices.push_back({right, top, z, color, 1.0f, 0.0f});
-        vertices.push_back({left, bottom, z, color, 0.0f, 1.0f});
-        vertices.push_back({right, bottom, z, color, 1.0f, 1.0f});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + i));
-    }
-    uint32_t Count() const { return static_cast<uint32_t>(vertices.size() / 4); }
-};
 
 // The screen, read back from outside the library and outside Direct3D.
 class Screen {
