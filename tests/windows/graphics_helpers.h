@@ -199,6 +199,19 @@ inline Screen PresentAndCapture(Device& device) {
     return screen;
 }
 
+// A frame of one white quad from (0, 0) to (right, bottom) carrying `texture`, read back.
+inline Screen DrawTextured(Device& device, JorvelTexture texture, float right, float bottom) {
+    host::Jorvel& api = device.api;
+    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
+    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
+    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture);
+    Sprites quad;
+    quad.Add(0, 0, right, bottom, 0xFFFFFFFF);
+    device.Draw(quad);
+    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
+    return PresentAndCapture(device);
+}
+
 inline bool Device::WaitUntilShown() {
     constexpr uint32_t kMarker = 0x00123456;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -223,3 +236,25 @@ inline bool Device::WaitUntilShown() {
         INFO(text_);                                                                                \
         CHECK(gfx::Near(found_, (expected)));                                                       \
     } while (0)
+
+namespace gfx {
+
+// A 32 x 32 system-memory texture, its left half 20C0E0 and its right half
+// E0A020, copied into a default-pool one.
+inline void UploadHalves(Device& device, Texture& staging, Texture& texture) {
+    REQUIRE(staging.Reset(device.handle, 32, 32, 0, kPoolSystemMem) == 0);
+    REQUIRE(Fill(staging.handle, JorvelRect{0, 0, 32, 32}, 0xFF20C0E0) == 0);
+    REQUIRE(Fill(staging.handle, JorvelRect{16, 0, 32, 32}, 0xFFE0A020) == 0);
+    REQUIRE(texture.Reset(device.handle, 32, 32, 0, kPoolDefault) == 0);
+    device.api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
+}
+
+// Draws the texture at (0, 0)-(128, 128) and checks the two halves UploadHalves made.
+inline void CheckHalves(Device& device, Texture& texture) {
+    const Screen screen = DrawTextured(device, texture.handle, 128, 128);
+    CHECK_PIXEL(screen, 30, 64, 0x20C0E0u);
+    CHECK_PIXEL(screen, 98, 64, 0xE0A020u);
+    CHECK_PIXEL(screen, 160, 64, 0x000000u);
+}
+
+}  // namespace gfx
