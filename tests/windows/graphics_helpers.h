@@ -95,11 +95,13 @@ struct Device {
     host::Window window;
     uint32_t width;
     uint32_t height;
+    bool stencil;
     JorvelGraphicsDevice handle = nullptr;
     Screen lastScreen;  // the last frame read, to tell when the next one arrives
 
-    Device(uint32_t width_, uint32_t height_, bool stencil = true)
-        : window(static_cast<int>(width_), static_cast<int>(height_)), width(width_), height(height_) {
+    Device(uint32_t width_, uint32_t height_, bool stencil_ = true)
+        : window(static_cast<int>(width_), static_cast<int>(height_)), width(width_), height(height_),
+          stencil(stencil_) {
         handle = api.Jorvel_GraphicsDevice_New();
         const JorvelDeviceSettings settings = host::Settings(window.Handle(), width, height, stencil);
         if (api.Jorvel_GraphicsDevice_Initialize(handle, d3d9, &settings) != 1) {
@@ -123,6 +125,22 @@ struct Device {
         api.Jorvel_GraphicsDevice_SetRenderState(handle, kCullMode, kCullNone);
         const JorvelMatrix projection = PixelProjection(static_cast<float>(width), static_cast<float>(height));
         api.Jorvel_GraphicsDevice_SetTransform(handle, JORVEL_TRANSFORM_PROJECTION, &projection);
+    }
+
+    // The window at a new size, and the settings for a Reset to it.
+    JorvelDeviceSettings ResizeWindow(uint32_t newWidth, uint32_t newHeight) {
+        SetWindowPos(window.Handle(), nullptr, 0, 0, static_cast<int>(newWidth), static_cast<int>(newHeight),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        host::PumpMessages();
+        return host::Settings(window.Handle(), newWidth, newHeight, stencil);
+    }
+
+    // After a Reset to the new size: Reset restores the library's defaults,
+    // not the host's state, so the pixel state is set again.
+    void Resized(uint32_t newWidth, uint32_t newHeight) {
+        width = newWidth;
+        height = newHeight;
+        PixelState();
     }
 
     // The first frames of a new window take a while to reach the screen:

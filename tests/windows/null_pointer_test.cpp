@@ -99,14 +99,10 @@ TEST_CASE("the device-loss road with copies to and from the emptied textures") {
     api.Jorvel_GraphicsDevice_UpdateSurface(device.handle, texture.handle, nullptr, staging.handle, nullptr);
     api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, texture.handle, texture.handle);
 
-    SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-    host::PumpMessages();
-    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = device.ResizeWindow(400, 300);
     REQUIRE(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
-    device.width = 400;
-    device.height = 300;
-    device.PixelState();
+    device.Resized(400, 300);
 
     // The staging texture is emptied too: copies from it are skipped as well.
     CHECK(staging.Reset(nullptr, 32, 32, 0, gfx::kPoolSystemMem) == kFail);

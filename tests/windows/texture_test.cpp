@@ -85,17 +85,13 @@ TEST_CASE("the device-loss road: empty the default-pool textures, Reset to a new
     gfx::CheckHalves(device, texture);
 
     // The platform refuses a reset while a default-pool texture lives.
-    SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-    host::PumpMessages();
-    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = device.ResizeWindow(400, 300);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) < 0);
 
     CHECK(texture.Reset(nullptr, 32, 32, 0, gfx::kPoolDefault) == kFail);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
-    device.width = 400;
-    device.height = 300;
-    device.PixelState();  // Reset restores the library's defaults, not the host's state
+    device.Resized(400, 300);
 
     // The system-memory texture survived; the default-pool one is made again.
     REQUIRE(texture.Reset(device.handle, 32, 32, 0, gfx::kPoolDefault) == 0);
