@@ -23,6 +23,7 @@
 
 #include "JorvelApi.h"
 #include "direct_d3d9.h"
+#include "dll_device.h"
 #include "host.h"
 #include "sprites.h"
 #include "timing.h"
@@ -156,16 +157,10 @@ int main(int argc, char** argv) {
     host::Window dllWindow(kWidth, kHeight, "through the DLL");
     host::Window directWindow(kWidth, kHeight, "direct");
 
-    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kWidth, kHeight, true);
-    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
-        std::printf("the DLL could not open a device\n");
-        return 1;
-    }
-    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
-    JorvelTexture texture = api.Jorvel_Texture_New();
-    const JorvelTextureSize size{8, 8};
-    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+    const bench::DllDevice opened = bench::OpenDllDevice(api, d3d9, dllWindow.Handle(), kWidth, kHeight);
+    if (opened.device == nullptr) return 1;
+    JorvelGraphicsDevice device = opened.device;
+    JorvelTexture texture = opened.texture;
 
     // The hook is live: New allocates once through it.
     const long beforeProbe = allocations;

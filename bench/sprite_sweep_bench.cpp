@@ -25,6 +25,7 @@
 
 #include "JorvelApi.h"
 #include "direct_d3d9.h"
+#include "dll_device.h"
 #include "host.h"
 #include "sprites.h"
 #include "timing.h"
@@ -79,16 +80,10 @@ int main(int argc, char** argv) {
     host::Window dllWindow(kSize, kSize, "through the DLL");
     host::Window directWindow(kSize, kSize, "direct");
 
-    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kSize, kSize, true);
-    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
-        std::printf("the DLL could not open a device\n");
-        return 1;
-    }
-    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
-    JorvelTexture texture = api.Jorvel_Texture_New();
-    const JorvelTextureSize size{8, 8};
-    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+    const bench::DllDevice opened = bench::OpenDllDevice(api, d3d9, dllWindow.Handle(), kSize, kSize);
+    if (opened.device == nullptr) return 1;
+    JorvelGraphicsDevice device = opened.device;
+    JorvelTexture texture = opened.texture;
 
     IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
     IDirect3DDevice9* direct =
