@@ -43,6 +43,7 @@
 
 #include "JorvelApi.h"
 #include "direct_d3d9.h"
+#include "direct_dsound.h"
 #include "host.h"
 #include "sprites.h"
 
@@ -522,18 +523,9 @@ public:
     }
 
     void PlaySound() override {
-        WAVEFORMATEX wave{};
-        wave.wFormatTag = WAVE_FORMAT_PCM;
-        wave.nChannels = 1;
-        wave.nSamplesPerSec = 22050;
-        wave.wBitsPerSample = 16;
-        wave.nBlockAlign = 2;
-        wave.nAvgBytesPerSec = 44100;
-        DSBUFFERDESC description{};
-        description.dwSize = sizeof description;
-        description.dwFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | DSBCAPS_GETCURRENTPOSITION2;
-        description.dwBufferBytes = static_cast<DWORD>(scene.tone.size());
-        description.lpwfxFormat = &wave;
+        WAVEFORMATEX wave;
+        DSBUFFERDESC description =
+            directsound8::PcmBufferDescription(wave, 1, 22050, 16, static_cast<DWORD>(scene.tone.size()));
         IDirectSoundBuffer* created = nullptr;
         IDirectSoundBuffer8* buffer = nullptr;
         if (FAILED(directSound->CreateSoundBuffer(&description, &created, nullptr))) {
