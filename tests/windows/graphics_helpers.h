@@ -267,6 +267,17 @@ inline void UploadHalves(Device& device, Texture& staging, Texture& texture) {
     device.api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
 }
 
+// The start of the copy tests: a 320 x 240 device and UploadHalves done on it.
+struct UploadedHalves {
+    Device device{320, 240};
+    Texture staging;
+    Texture texture;
+    UploadedHalves() {
+        REQUIRE(device.handle != nullptr);
+        UploadHalves(device, staging, texture);
+    }
+};
+
 // Draws the texture at (0, 0)-(128, 128) and checks the two halves UploadHalves made.
 inline void CheckHalves(Device& device, Texture& texture) {
     const Screen screen = DrawTextured(device, texture.handle, 128, 128);

@@ -79,13 +79,8 @@ TEST_CASE("copies with a texture that was never made are skipped") {
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
 }
 
-TEST_CASE("the device-loss road with copies to and from the emptied textures") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "the device-loss road with copies to and from the emptied textures") {
     auto& api = device.api;
-    gfx::Texture staging;
-    gfx::Texture texture;
-    gfx::UploadHalves(device, staging, texture);
     gfx::CheckHalves(device, texture);
 
     // The default-pool texture is emptied for the reset; a host that copies

@@ -50,21 +50,11 @@ TEST_CASE("drawing into a render-target texture, then drawing that texture to th
     CHECK_PIXEL(screen, 60, 200, 0x000000u);
 }
 
-TEST_CASE("UpdateTexture copies a system-memory texture into a default-pool one") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
-    gfx::Texture staging;
-    gfx::Texture texture;
-    gfx::UploadHalves(device, staging, texture);
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "UpdateTexture copies a system-memory texture into a default-pool one") {
     gfx::CheckHalves(device, texture);
 }
 
-TEST_CASE("UpdateSurface copies a rectangle to a point") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
-    gfx::Texture staging;
-    gfx::Texture texture;
-    gfx::UploadHalves(device, staging, texture);
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "UpdateSurface copies a rectangle to a point") {
     // The left half of the source over the right half of the destination.
     const JorvelRect from{0, 0, 16, 32};
     const JorvelPoint to{16, 0};
@@ -75,13 +65,9 @@ TEST_CASE("UpdateSurface copies a rectangle to a point") {
     CHECK_PIXEL(screen, 98, 64, 0x20C0E0u);
 }
 
-TEST_CASE("the device-loss road: empty the default-pool textures, Reset to a new size, re-create, draw") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
+TEST_CASE_FIXTURE(gfx::UploadedHalves,
+                  "the device-loss road: empty the default-pool textures, Reset to a new size, re-create, draw") {
     auto& api = device.api;
-    gfx::Texture staging;
-    gfx::Texture texture;
-    gfx::UploadHalves(device, staging, texture);
     gfx::CheckHalves(device, texture);
 
     // The platform refuses a reset while a default-pool texture lives.
