@@ -22,7 +22,10 @@
 #include <vector>
 
 #include "JorvelApi.h"
+#include "direct_d3d9.h"
+#include "dll_device.h"
 #include "host.h"
+#include "sprites.h"
 #include "timing.h"
 
 namespace {
@@ -96,37 +99,13 @@ int PatchImports(HMODULE module) {
 constexpr uint32_t kWidth = 512;
 constexpr uint32_t kHeight = 512;
 
-struct Arrays {
-    std::vector<JorvelSpriteVertex> vertices;
-    std::vector<uint16_t> indices;
-};
-
-// A grid of small sprites in clip space, coloured by position.
-Arrays MakeSprites(uint32_t count) {
-    Arrays arrays;
-    const uint32_t side = 128;
-    const float cell = 2.0f / side;
-    for (uint32_t k = 0; k < count; ++k) {
-        const float x = -1.0f + static_cast<float>(k % side) * cell;
-        const float y = 1.0f - static_cast<float>((k / side) % side) * cell;
-        const JorvelColor color = 0xFF000000u | ((k * 2654435761u) & 0x00FFFFFFu);
-        const auto base = static_cast<uint16_t>(arrays.vertices.size());
-        arrays.vertices.push_back({x, y, 0.5f, color, 0, 0});
-        arrays.vertices.push_back({x + cell, y, 0.5f, color, 1, 0});
-        arrays.vertices.push_back({x, y - cell, 0.5f, color, 0, 1});
-        arrays.vertices.push_back({x + cell, y - cell, 0.5f, color, 1, 1});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3}) arrays.indices.push_back(static_cast<uint16_t>(base + i));
-    }
-    return arrays;
-}
-
 struct Timing {
     std::vector<double> frame;  // ms, Clear to Present
     std::vector<double> draw;   // ms, the one draw call
 };
 
 // The host's road through the DLL.
-void DllFrame(host::Jorvel& api, JorvelGraphicsDevice device, JorvelTexture texture, const Arrays& arrays,
+void DllFrame(host::Jorvel& api, JorvelGraphicsDevice device, JorvelTexture texture, const gfx::Sprites& arrays,
               uint32_t count, Timing& timing, long& allocated) {
     const long before = allocations;
     const double start = Now();
@@ -145,57 +124,20 @@ void DllFrame(host::Jorvel& api, JorvelGraphicsDevice device, JorvelTexture text
 }
 
 // The same frame straight on the platform.
-void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const Arrays& arrays, uint32_t count,
+void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const gfx::Sprites& arrays, uint32_t count,
                  Timing& timing) {
     const double start = Now();
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 0.0f, 0);
     device->BeginScene();
     device->SetTexture(0, texture);
     const double drawStart = Now();
-    device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, count * 4, count * 2, arrays.indices.data(),
-                                   D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
+    direct3d9::DrawSprites(device, arrays, 0, count);
     const double drawEnd = Now();
     device->EndScene();
     device->Present(nullptr, nullptr, nullptr, nullptr);
     const double end = Now();
     timing.frame.push_back(end - start);
     timing.draw.push_back(drawEnd - drawStart);
-}
-
-// The platform device the direct path uses: what the DLL would create.
-IDirect3DDevice9* CreateDirectDevice(IDirect3D9* direct3D, HWND window) {
-    D3DPRESENT_PARAMETERS parameters{};
-    parameters.BackBufferWidth = kWidth;
-    parameters.BackBufferHeight = kHeight;
-    parameters.BackBufferCount = 1;
-    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    parameters.hDeviceWindow = window;
-    parameters.Windowed = TRUE;
-    parameters.EnableAutoDepthStencil = TRUE;
-    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-    IDirect3DDevice9* device = nullptr;
-    for (DWORD flags : {0x46ul, 0x86ul, 0x26ul}) {
-        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters, &device)))
-            break;
-        device = nullptr;
-    }
-    if (device == nullptr) return nullptr;
-    // The DLL's default state, so both paths draw the same pixels.
-    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-    device->SetRenderState(D3DRS_LIGHTING, FALSE);
-    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
-    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
-    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
-    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-    device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    return device;
 }
 
 }  // namespace
@@ -215,16 +157,10 @@ int main(int argc, char** argv) {
     host::Window dllWindow(kWidth, kHeight, "through the DLL");
     host::Window directWindow(kWidth, kHeight, "direct");
 
-    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kWidth, kHeight, true);
-    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
-        std::printf("the DLL could not open a device\n");
-        return 1;
-    }
-    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
-    JorvelTexture texture = api.Jorvel_Texture_New();
-    const JorvelTextureSize size{8, 8};
-    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+    const bench::DllDevice opened = bench::OpenDllDevice(api, d3d9, dllWindow.Handle(), kWidth, kHeight);
+    if (opened.device == nullptr) return 1;
+    JorvelGraphicsDevice device = opened.device;
+    JorvelTexture texture = opened.texture;
 
     // The hook is live: New allocates once through it.
     const long beforeProbe = allocations;
@@ -232,7 +168,8 @@ int main(int argc, char** argv) {
     const long probe = allocations - beforeProbe;
 
     IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
-    IDirect3DDevice9* direct = direct3D != nullptr ? CreateDirectDevice(direct3D, directWindow.Handle()) : nullptr;
+    IDirect3DDevice9* direct =
+        direct3D != nullptr ? direct3d9::CreateDevice(direct3D, directWindow.Handle(), kWidth, kHeight) : nullptr;
     if (direct == nullptr) {
         std::printf("could not open the direct device\n");
         return 1;
@@ -246,7 +183,7 @@ int main(int argc, char** argv) {
     std::printf("%7s  %12s  %12s  %6s  %13s  %13s  %6s  %s\n", "sprites", "dll frame", "direct frame", "ratio",
                 "dll draw", "direct draw", "ratio", "dll allocations/frame");
     for (uint32_t count : {1024u, 16384u}) {
-        const Arrays arrays = MakeSprites(count);
+        const gfx::Sprites arrays = gfx::Grid(count, 128);
         Timing dll;
         Timing platform;
         long allocated = 0;

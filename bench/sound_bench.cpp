@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "direct_dsound.h"
 #include "host.h"
 #include "timing.h"
 
@@ -75,18 +76,8 @@ int main(int argc, char** argv) {
     IDirectSound8* directSound = nullptr;
     if (create == nullptr || FAILED(create(nullptr, &directSound, nullptr))) return 1;
     directSound->SetCooperativeLevel(window.Handle(), DSSCL_PRIORITY);
-    WAVEFORMATEX wave{};
-    wave.wFormatTag = WAVE_FORMAT_PCM;
-    wave.nChannels = 2;
-    wave.nSamplesPerSec = 44100;
-    wave.nAvgBytesPerSec = 176400;
-    wave.nBlockAlign = 4;
-    wave.wBitsPerSample = 16;
-    DSBUFFERDESC description{};
-    description.dwSize = sizeof description;
-    description.dwFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | DSBCAPS_GETCURRENTPOSITION2;
-    description.dwBufferBytes = kBufferBytes;
-    description.lpwfxFormat = &wave;
+    WAVEFORMATEX wave;
+    DSBUFFERDESC description = directsound8::PcmBufferDescription(wave, 2, 44100, 16, kBufferBytes);
     IDirectSoundBuffer* first = nullptr;
     IDirectSoundBuffer8* buffer = nullptr;
     if (FAILED(directSound->CreateSoundBuffer(&description, &first, nullptr))) return 1;

@@ -24,7 +24,10 @@
 #include <vector>
 
 #include "JorvelApi.h"
+#include "direct_d3d9.h"
+#include "dll_device.h"
 #include "host.h"
+#include "sprites.h"
 #include "timing.h"
 
 namespace {
@@ -35,65 +38,6 @@ constexpr uint32_t kCell = kSize / kSide;
 
 double Now() {
     return bench::Seconds() * 1000.0;
-}
-
-struct Arrays {
-    std::vector<JorvelSpriteVertex> vertices;
-    std::vector<uint16_t> indices;
-};
-
-// A grid of small sprites in clip space, coloured by position.
-Arrays MakeSprites(uint32_t count) {
-    Arrays arrays;
-    const float cell = 2.0f / kSide;
-    for (uint32_t k = 0; k < count; ++k) {
-        const float x = -1.0f + static_cast<float>(k % kSide) * cell;
-        const float y = 1.0f - static_cast<float>((k / kSide) % kSide) * cell;
-        const JorvelColor color = 0xFF000000u | ((k * 2654435761u) & 0x00FFFFFFu);
-        const auto base = static_cast<uint16_t>(arrays.vertices.size());
-        arrays.vertices.push_back({x, y, 0.5f, color, 0, 0});
-        arrays.vertices.push_back({x + cell, y, 0.5f, color, 1, 0});
-        arrays.vertices.push_back({x, y - cell, 0.5f, color, 0, 1});
-        arrays.vertices.push_back({x + cell, y - cell, 0.5f, color, 1, 1});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3}) arrays.indices.push_back(static_cast<uint16_t>(base + i));
-    }
-    return arrays;
-}
-
-// The platform device of the direct paths: what the DLL creates, with the
-// DLL's default state, so every path draws the same pixels.
-IDirect3DDevice9* CreateDirectDevice(IDirect3D9* direct3D, HWND window) {
-    D3DPRESENT_PARAMETERS parameters{};
-    parameters.BackBufferWidth = kSize;
-    parameters.BackBufferHeight = kSize;
-    parameters.BackBufferCount = 1;
-    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    parameters.hDeviceWindow = window;
-    parameters.Windowed = TRUE;
-    parameters.EnableAutoDepthStencil = TRUE;
-    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-    IDirect3DDevice9* device = nullptr;
-    for (DWORD flags : {0x46ul, 0x86ul, 0x26ul}) {
-        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters, &device)))
-            break;
-        device = nullptr;
-    }
-    if (device == nullptr) return nullptr;
-    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-    device->SetRenderState(D3DRS_LIGHTING, FALSE);
-    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
-    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
-    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
-    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-    device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    return device;
 }
 
 // The median of block means, in ms per frame. Wine queues each device's work
@@ -136,19 +80,14 @@ int main(int argc, char** argv) {
     host::Window dllWindow(kSize, kSize, "through the DLL");
     host::Window directWindow(kSize, kSize, "direct");
 
-    JorvelGraphicsDevice device = api.Jorvel_GraphicsDevice_New();
-    const JorvelDeviceSettings settings = host::Settings(dllWindow.Handle(), kSize, kSize, true);
-    if (api.Jorvel_GraphicsDevice_Initialize(device, d3d9, &settings) != 1) {
-        std::printf("the DLL could not open a device\n");
-        return 1;
-    }
-    api.Jorvel_GraphicsDevice_SetRenderState(device, D3DRS_CULLMODE, D3DCULL_NONE);
-    JorvelTexture texture = api.Jorvel_Texture_New();
-    const JorvelTextureSize size{8, 8};
-    api.Jorvel_Texture_Reset(texture, device, &size, 0, D3DPOOL_MANAGED);
+    const bench::DllDevice opened = bench::OpenDllDevice(api, d3d9, dllWindow.Handle(), kSize, kSize);
+    if (opened.device == nullptr) return 1;
+    JorvelGraphicsDevice device = opened.device;
+    JorvelTexture texture = opened.texture;
 
     IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
-    IDirect3DDevice9* direct = direct3D != nullptr ? CreateDirectDevice(direct3D, directWindow.Handle()) : nullptr;
+    IDirect3DDevice9* direct =
+        direct3D != nullptr ? direct3d9::CreateDevice(direct3D, directWindow.Handle(), kSize, kSize) : nullptr;
     IDirect3DTexture9* directTexture = nullptr;
     ID3DXSprite* sprite = nullptr;
     if (direct == nullptr ||
@@ -162,7 +101,7 @@ int main(int argc, char** argv) {
                 kSize, blocks);
     std::printf("# %-7s %10s %10s %11s %11s\n", "sprites", "dll", "direct", "d3dxsprite", "per_sprite");
     for (uint32_t count = 64; count <= JORVEL_MAX_SPRITES; count *= 2) {
-        const Arrays arrays = MakeSprites(count);
+        const gfx::Sprites arrays = gfx::Grid(count, kSide);
         // About the same wall time per point whatever the count.
         const int framesPerBlock = std::max(2, static_cast<int>(20000 / (count + 2000)));
 
@@ -188,11 +127,7 @@ int main(int argc, char** argv) {
                 direct->Present(nullptr, nullptr, nullptr, nullptr);
             };
         };
-        const double once = MedianFrame(directFrame([&] {
-                                            direct->DrawIndexedPrimitiveUP(
-                                                D3DPT_TRIANGLELIST, 0, count * 4, count * 2, arrays.indices.data(),
-                                                D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
-                                        }),
+        const double once = MedianFrame(directFrame([&] { direct3d9::DrawSprites(direct, arrays, 0, count); }),
                                         blocks, framesPerBlock);
         // ID3DXSprite draws in pixels: a 4x4 corner of the texture per cell,
         // tinted like the vertices. Begin(0) is its ordinary use: it saves and
@@ -212,9 +147,7 @@ int main(int argc, char** argv) {
                                         blocks, framesPerBlock);
         const double each = MedianFrame(directFrame([&] {
                                             for (uint32_t k = 0; k < count; ++k)
-                                                direct->DrawIndexedPrimitiveUP(
-                                                    D3DPT_TRIANGLELIST, 4 * k, 4, 2, arrays.indices.data() + 6 * k,
-                                                    D3DFMT_INDEX16, arrays.vertices.data(), sizeof(JorvelSpriteVertex));
+                                                direct3d9::DrawSprites(direct, arrays, k, 1);
                                         }),
                                         blocks, framesPerBlock);
         std::printf("%9u %10.3f %10.3f %11.3f %11.3f\n", count, dll, once, d3dx, each);

@@ -124,6 +124,23 @@ def first_difference(ours, theirs):
     return f"position {k}: {len(ours)} names against {len(theirs)}"
 
 
+def check_imports(image, system_dlls, problems):
+    """The image's imported DLLs; a problem when any is not a system one."""
+    imports = image.imports()
+    foreign = [name for name in imports if name.lower() not in system_dlls]
+    if foreign:
+        problems.append(f"imports non-system DLLs: {foreign}")
+    return imports
+
+
+def report(summary, problems):
+    """Prints the summary and every problem; the exit status."""
+    print(summary)
+    for problem in problems:
+        print("FAIL:", problem)
+    return 1 if problems else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dll", required=True)
@@ -187,18 +204,12 @@ def main():
         if wrong:
             problems.append(f"the README counts {wrong} exports; JORVEL_EXPORT_LIST has {len(listed_once)}")
 
-    imports = image.imports()
-    foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]
-    if foreign:
-        problems.append(f"imports non-system DLLs: {foreign}")
+    imports = check_imports(image, SYSTEM_DLLS, problems)
 
     found = next((f"{k} {name}" for name, (k, m, g, _) in ARCHITECTURES.items()
                   if (m, g) == (image.machine, image.magic)),
                  f"machine {image.machine:#x} magic {image.magic:#x}")
-    print(f"{args.dll}: {found} DLL {dll_name!r}, {len(exports)} exports, imports {imports}")
-    for problem in problems:
-        print("FAIL:", problem)
-    return 1 if problems else 0
+    return report(f"{args.dll}: {found} DLL {dll_name!r}, {len(exports)} exports, imports {imports}", problems)
 
 
 if __name__ == "__main__":

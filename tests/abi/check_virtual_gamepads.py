@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import IMAGE_FILE_DLL, Image, def_names  # noqa: E402
+from check_pe import IMAGE_FILE_DLL, Image, check_imports, def_names, report  # noqa: E402
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -46,15 +46,10 @@ def main():
     if sorted(def_names(args.def_file)) != expected:
         problems.append("the .def file and the header list different names")
 
-    imports = image.imports()
-    foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]
-    if foreign:
-        problems.append(f"imports non-system DLLs: {foreign}")
+    imports = check_imports(image, SYSTEM_DLLS, problems)
 
-    print(f"{args.dll}: {args.machine} DLL {dll_name!r}, exports {sorted(exports)}, imports {imports}")
-    for problem in problems:
-        print("FAIL:", problem)
-    return 1 if problems else 0
+    return report(f"{args.dll}: {args.machine} DLL {dll_name!r}, exports {sorted(exports)}, imports {imports}",
+                  problems)
 
 
 if __name__ == "__main__":

@@ -42,7 +42,10 @@
 #include <vector>
 
 #include "JorvelApi.h"
+#include "direct_d3d9.h"
+#include "direct_dsound.h"
 #include "host.h"
+#include "sprites.h"
 
 namespace {
 
@@ -216,25 +219,11 @@ constexpr long kSoundEvery = 300;
 constexpr long kLossEvery = 500;
 constexpr long kListEvery = 1000;
 
-struct Sprites {
-    std::vector<JorvelSpriteVertex> vertices;
-    std::vector<uint16_t> indices;
-    void Add(float left, float top, float right, float bottom, uint32_t color) {
-        const auto base = static_cast<uint16_t>(vertices.size());
-        vertices.push_back({left, top, 0.5f, color, 0, 0});
-        vertices.push_back({right, top, 0.5f, color, 1, 0});
-        vertices.push_back({left, bottom, 0.5f, color, 0, 1});
-        vertices.push_back({right, bottom, 0.5f, color, 1, 1});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + i));
-    }
-    UINT Count() const { return static_cast<UINT>(vertices.size() / 4); }
-};
-
 // A 16 x 16 grid in clip space, then a disc-ish mask, then one quad over all.
 struct Scene {
-    Sprites grid;
-    Sprites mask;
-    Sprites quad;
+    gfx::Sprites grid;
+    gfx::Sprites mask;
+    gfx::Sprites quad;
     std::vector<uint8_t> tone;  // 0.1 s of 16-bit mono at 22050 Hz
 
     Scene() {
@@ -411,7 +400,7 @@ private:
         const JorvelTextureSize size{kTargetSize, kTargetSize};
         return api.Jorvel_Texture_Reset(target, device, &size, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT) == 0;
     }
-    void Draw(const Sprites& sprites, UINT first, UINT count) {
+    void Draw(const gfx::Sprites& sprites, UINT first, UINT count) {
         api.Jorvel_GraphicsDevice_DrawSpritePrimitives(device, sprites.vertices.data(), sprites.indices.data(), first,
                                                        count);
     }
@@ -534,18 +523,9 @@ public:
     }
 
     void PlaySound() override {
-        WAVEFORMATEX wave{};
-        wave.wFormatTag = WAVE_FORMAT_PCM;
-        wave.nChannels = 1;
-        wave.nSamplesPerSec = 22050;
-        wave.wBitsPerSample = 16;
-        wave.nBlockAlign = 2;
-        wave.nAvgBytesPerSec = 44100;
-        DSBUFFERDESC description{};
-        description.dwSize = sizeof description;
-        description.dwFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | DSBCAPS_GETCURRENTPOSITION2;
-        description.dwBufferBytes = static_cast<DWORD>(scene.tone.size());
-        description.lpwfxFormat = &wave;
+        WAVEFORMATEX wave;
+        DSBUFFERDESC description =
+            directsound8::PcmBufferDescription(wave, 1, 22050, 16, static_cast<DWORD>(scene.tone.size()));
         IDirectSoundBuffer* created = nullptr;
         IDirectSoundBuffer8* buffer = nullptr;
         if (FAILED(directSound->CreateSoundBuffer(&description, &created, nullptr))) {
@@ -607,35 +587,10 @@ private:
         return DIENUM_CONTINUE;
     }
 
-    D3DPRESENT_PARAMETERS Parameters() const {
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = kWidth;
-        parameters.BackBufferHeight = kHeight;
-        parameters.BackBufferFormat = D3DFMT_UNKNOWN;
-        parameters.BackBufferCount = 1;
-        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        parameters.hDeviceWindow = window;
-        parameters.Windowed = TRUE;
-        parameters.EnableAutoDepthStencil = TRUE;
-        parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-        parameters.PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
-        return parameters;
-    }
+    D3DPRESENT_PARAMETERS Parameters() const { return direct3d9::PresentParameters(window, kWidth, kHeight); }
 
     void DefaultState() {
-        device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-        device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-        device->SetRenderState(D3DRS_LIGHTING, FALSE);
-        device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
-        device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
-        device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
-        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-        device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+        direct3d9::SetDefaultState(device);
         stencilLayer = 0;
     }
 
@@ -664,9 +619,8 @@ private:
         device->SetRenderState(D3DRS_STENCILPASS, pass);
     }
 
-    void Draw(const Sprites& sprites, UINT first, UINT count) {
-        device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, first * 4, count * 4, count * 2, sprites.indices.data() + first * 6,
-                                       D3DFMT_INDEX16, sprites.vertices.data(), sizeof(JorvelSpriteVertex));
+    void Draw(const gfx::Sprites& sprites, UINT first, UINT count) {
+        direct3d9::DrawSprites(device, sprites, first, count);
     }
 
     HMODULE d3d9 = host::LoadModule("d3d9.dll");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host.h"
+#include "sprites.h"
 
 namespace gfx {
 
@@ -46,23 +47,6 @@ inline JorvelMatrix PixelProjection(float width, float height) {
     m.m[3][1] = 1.0f;
     return m;
 }
-
-// Sprite arrays as a host keeps them: four vertices and six absolute indices each.
-struct Sprites {
-    std::vector<JorvelSpriteVertex> vertices;
-    std::vector<uint16_t> indices;
-
-    // A rectangle from (left, top) to (right, bottom) with texture coordinates 0..1.
-    void Add(float left, float top, float right, float bottom, JorvelColor color, float z = 0.5f) {
-        const auto base = static_cast<uint16_t>(vertices.size());
-        vertices.push_back({left, top, z, color, 0.0f, 0.0f});
-        vertices.push_back({right, top, z, color, 1.0f, 0.0f});
-        vertices.push_back({left, bottom, z, color, 0.0f, 1.0f});
-        vertices.push_back({right, bottom, z, color, 1.0f, 1.0f});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + i));
-    }
-    uint32_t Count() const { return static_cast<uint32_t>(vertices.size() / 4); }
-};
 
 // The screen, read back from outside the library and outside Direct3D.
 class Screen {
@@ -111,11 +95,13 @@ struct Device {
     host::Window window;
     uint32_t width;
     uint32_t height;
+    bool stencil;
     JorvelGraphicsDevice handle = nullptr;
     Screen lastScreen;  // the last frame read, to tell when the next one arrives
 
-    Device(uint32_t width_, uint32_t height_, bool stencil = true)
-        : window(static_cast<int>(width_), static_cast<int>(height_)), width(width_), height(height_) {
+    Device(uint32_t width_, uint32_t height_, bool stencil_ = true)
+        : window(static_cast<int>(width_), static_cast<int>(height_)), width(width_), height(height_),
+          stencil(stencil_) {
         handle = api.Jorvel_GraphicsDevice_New();
         const JorvelDeviceSettings settings = host::Settings(window.Handle(), width, height, stencil);
         if (api.Jorvel_GraphicsDevice_Initialize(handle, d3d9, &settings) != 1) {
@@ -139,6 +125,22 @@ struct Device {
         api.Jorvel_GraphicsDevice_SetRenderState(handle, kCullMode, kCullNone);
         const JorvelMatrix projection = PixelProjection(static_cast<float>(width), static_cast<float>(height));
         api.Jorvel_GraphicsDevice_SetTransform(handle, JORVEL_TRANSFORM_PROJECTION, &projection);
+    }
+
+    // The window at a new size, and the settings for a Reset to it.
+    JorvelDeviceSettings ResizeWindow(uint32_t newWidth, uint32_t newHeight) {
+        SetWindowPos(window.Handle(), nullptr, 0, 0, static_cast<int>(newWidth), static_cast<int>(newHeight),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        host::PumpMessages();
+        return host::Settings(window.Handle(), newWidth, newHeight, stencil);
+    }
+
+    // After a Reset to the new size: Reset restores the library's defaults,
+    // not the host's state, so the pixel state is set again.
+    void Resized(uint32_t newWidth, uint32_t newHeight) {
+        width = newWidth;
+        height = newHeight;
+        PixelState();
     }
 
     // The first frames of a new window take a while to reach the screen:
@@ -215,6 +217,19 @@ inline Screen PresentAndCapture(Device& device) {
     return screen;
 }
 
+// A frame of one white quad from (0, 0) to (right, bottom) carrying `texture`, read back.
+inline Screen DrawTextured(Device& device, JorvelTexture texture, float right, float bottom) {
+    host::Jorvel& api = device.api;
+    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
+    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
+    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture);
+    Sprites quad;
+    quad.Add(0, 0, right, bottom, 0xFFFFFFFF);
+    device.Draw(quad);
+    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
+    return PresentAndCapture(device);
+}
+
 inline bool Device::WaitUntilShown() {
     constexpr uint32_t kMarker = 0x00123456;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -239,3 +254,36 @@ inline bool Device::WaitUntilShown() {
         INFO(text_);                                                                                \
         CHECK(gfx::Near(found_, (expected)));                                                       \
     } while (0)
+
+namespace gfx {
+
+// A 32 x 32 system-memory texture, its left half 20C0E0 and its right half
+// E0A020, copied into a default-pool one.
+inline void UploadHalves(Device& device, Texture& staging, Texture& texture) {
+    REQUIRE(staging.Reset(device.handle, 32, 32, 0, kPoolSystemMem) == 0);
+    REQUIRE(Fill(staging.handle, JorvelRect{0, 0, 32, 32}, 0xFF20C0E0) == 0);
+    REQUIRE(Fill(staging.handle, JorvelRect{16, 0, 32, 32}, 0xFFE0A020) == 0);
+    REQUIRE(texture.Reset(device.handle, 32, 32, 0, kPoolDefault) == 0);
+    device.api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
+}
+
+// The start of the copy tests: a 320 x 240 device and UploadHalves done on it.
+struct UploadedHalves {
+    Device device{320, 240};
+    Texture staging;
+    Texture texture;
+    UploadedHalves() {
+        REQUIRE(device.handle != nullptr);
+        UploadHalves(device, staging, texture);
+    }
+};
+
+// Draws the texture at (0, 0)-(128, 128) and checks the two halves UploadHalves made.
+inline void CheckHalves(Device& device, Texture& texture) {
+    const Screen screen = DrawTextured(device, texture.handle, 128, 128);
+    CHECK_PIXEL(screen, 30, 64, 0x20C0E0u);
+    CHECK_PIXEL(screen, 98, 64, 0xE0A020u);
+    CHECK_PIXEL(screen, 160, 64, 0x000000u);
+}
+
+}  // namespace gfx

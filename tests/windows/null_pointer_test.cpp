@@ -11,7 +11,6 @@
 namespace {
 
 constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 TEST_CASE("null records on the graphics device and textures are refused, and the objects still work") {
     gfx::Device device(320, 240);
@@ -61,14 +60,7 @@ TEST_CASE("null records on the graphics device and textures are refused, and the
     REQUIRE(gfx::Fill(texture.handle, rect, 0xFF30A050) == 0);
 
     // The frame is drawn as if none of the above had happened.
-    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
-    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture.handle);
-    gfx::Sprites quad;
-    quad.Add(0, 0, 64, 64, kWhite);
-    device.Draw(quad);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
-    const gfx::Screen screen = gfx::PresentAndCapture(device);
+    const gfx::Screen screen = gfx::DrawTextured(device, texture.handle, 64, 64);
     CHECK_PIXEL(screen, 32, 32, 0x30A050u);
     CHECK_PIXEL(screen, 200, 150, 0x000000u);
 }
@@ -87,38 +79,9 @@ TEST_CASE("copies with a texture that was never made are skipped") {
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
 }
 
-// A system-memory texture in two colours, copied into a default-pool one.
-void Upload(gfx::Device& device, gfx::Texture& staging, gfx::Texture& texture) {
-    REQUIRE(staging.Reset(device.handle, 32, 32, 0, gfx::kPoolSystemMem) == 0);
-    REQUIRE(gfx::Fill(staging.handle, JorvelRect{0, 0, 16, 32}, 0xFF20C0E0) == 0);
-    REQUIRE(gfx::Fill(staging.handle, JorvelRect{16, 0, 32, 32}, 0xFFE0A020) == 0);
-    REQUIRE(texture.Reset(device.handle, 32, 32, 0, gfx::kPoolDefault) == 0);
-    device.api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
-}
-
-void DrawAndCheck(gfx::Device& device, gfx::Texture& texture) {
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "the device-loss road with copies to and from the emptied textures") {
     auto& api = device.api;
-    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
-    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture.handle);
-    gfx::Sprites quad;
-    quad.Add(0, 0, 128, 128, kWhite);
-    device.Draw(quad);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
-    const gfx::Screen screen = gfx::PresentAndCapture(device);
-    CHECK_PIXEL(screen, 30, 64, 0x20C0E0u);
-    CHECK_PIXEL(screen, 98, 64, 0xE0A020u);
-    CHECK_PIXEL(screen, 160, 64, 0x000000u);
-}
-
-TEST_CASE("the device-loss road with copies to and from the emptied textures") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
-    auto& api = device.api;
-    gfx::Texture staging;
-    gfx::Texture texture;
-    Upload(device, staging, texture);
-    DrawAndCheck(device, texture);
+    gfx::CheckHalves(device, texture);
 
     // The default-pool texture is emptied for the reset; a host that copies
     // into it, or out of it, before re-creating it gets no copy and no crash.
@@ -131,14 +94,10 @@ TEST_CASE("the device-loss road with copies to and from the emptied textures") {
     api.Jorvel_GraphicsDevice_UpdateSurface(device.handle, texture.handle, nullptr, staging.handle, nullptr);
     api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, texture.handle, texture.handle);
 
-    SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-    host::PumpMessages();
-    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = device.ResizeWindow(400, 300);
     REQUIRE(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
-    device.width = 400;
-    device.height = 300;
-    device.PixelState();
+    device.Resized(400, 300);
 
     // The staging texture is emptied too: copies from it are skipped as well.
     CHECK(staging.Reset(nullptr, 32, 32, 0, gfx::kPoolSystemMem) == kFail);
@@ -147,8 +106,8 @@ TEST_CASE("the device-loss road with copies to and from the emptied textures") {
     api.Jorvel_GraphicsDevice_UpdateSurface(device.handle, staging.handle, nullptr, texture.handle, nullptr);
 
     // Made again, both copy and draw as before the loss.
-    Upload(device, staging, texture);
-    DrawAndCheck(device, texture);
+    gfx::UploadHalves(device, staging, texture);
+    gfx::CheckHalves(device, texture);
 }
 
 TEST_CASE("null records on sounds are refused before a buffer is made") {

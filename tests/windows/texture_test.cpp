@@ -40,14 +40,7 @@ TEST_CASE("drawing into a render-target texture, then drawing that texture to th
     // Back to the back buffer, then the texture onto it.
     CHECK(api.Jorvel_GraphicsDevice_SetRenderTarget(device.handle, nullptr) == 0);
     device.PixelState();
-    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
-    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, target.handle);
-    gfx::Sprites quad;
-    quad.Add(0, 0, 256, 128, kWhite);
-    device.Draw(quad);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
-    const gfx::Screen screen = gfx::PresentAndCapture(device);
+    const gfx::Screen screen = gfx::DrawTextured(device, target.handle, 256, 128);
 
     CHECK_PIXEL(screen, 40, 60, 0x00FF00u);
     CHECK_PIXEL(screen, 120, 60, 0x00FF00u);
@@ -57,90 +50,39 @@ TEST_CASE("drawing into a render-target texture, then drawing that texture to th
     CHECK_PIXEL(screen, 60, 200, 0x000000u);
 }
 
-// Fills a system-memory texture and copies it into a default-pool one.
-void Upload(gfx::Device& device, gfx::Texture& staging, gfx::Texture& texture) {
-    REQUIRE(staging.Reset(device.handle, 32, 32, 0, gfx::kPoolSystemMem) == 0);
-    REQUIRE(gfx::Fill(staging.handle, JorvelRect{0, 0, 32, 32}, 0xFF20C0E0) == 0);
-    REQUIRE(gfx::Fill(staging.handle, JorvelRect{16, 0, 32, 32}, 0xFFE0A020) == 0);
-    REQUIRE(texture.Reset(device.handle, 32, 32, 0, gfx::kPoolDefault) == 0);
-    device.api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "UpdateTexture copies a system-memory texture into a default-pool one") {
+    gfx::CheckHalves(device, texture);
 }
 
-// Draws the texture at (0, 0)-(128, 128) and checks its two halves.
-void DrawAndCheck(gfx::Device& device, gfx::Texture& texture) {
-    auto& api = device.api;
-    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
-    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture.handle);
-    gfx::Sprites quad;
-    quad.Add(0, 0, 128, 128, kWhite);
-    device.Draw(quad);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
-    const gfx::Screen screen = gfx::PresentAndCapture(device);
-    CHECK_PIXEL(screen, 30, 64, 0x20C0E0u);
-    CHECK_PIXEL(screen, 98, 64, 0xE0A020u);
-    CHECK_PIXEL(screen, 160, 64, 0x000000u);
-}
-
-TEST_CASE("UpdateTexture copies a system-memory texture into a default-pool one") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
-    gfx::Texture staging;
-    gfx::Texture texture;
-    Upload(device, staging, texture);
-    DrawAndCheck(device, texture);
-}
-
-TEST_CASE("UpdateSurface copies a rectangle to a point") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
-    gfx::Texture staging;
-    gfx::Texture texture;
-    Upload(device, staging, texture);
+TEST_CASE_FIXTURE(gfx::UploadedHalves, "UpdateSurface copies a rectangle to a point") {
     // The left half of the source over the right half of the destination.
     const JorvelRect from{0, 0, 16, 32};
     const JorvelPoint to{16, 0};
     device.api.Jorvel_GraphicsDevice_UpdateSurface(device.handle, staging.handle, &from, texture.handle, &to);
 
-    auto& api = device.api;
-    api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF000000);
-    api.Jorvel_GraphicsDevice_BeginScene(device.handle);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, texture.handle);
-    gfx::Sprites quad;
-    quad.Add(0, 0, 128, 128, kWhite);
-    device.Draw(quad);
-    api.Jorvel_GraphicsDevice_SetTexture(device.handle, nullptr);
-    const gfx::Screen screen = gfx::PresentAndCapture(device);
+    const gfx::Screen screen = gfx::DrawTextured(device, texture.handle, 128, 128);
     CHECK_PIXEL(screen, 30, 64, 0x20C0E0u);
     CHECK_PIXEL(screen, 98, 64, 0x20C0E0u);
 }
 
-TEST_CASE("the device-loss road: empty the default-pool textures, Reset to a new size, re-create, draw") {
-    gfx::Device device(320, 240);
-    REQUIRE(device.handle != nullptr);
+TEST_CASE_FIXTURE(gfx::UploadedHalves,
+                  "the device-loss road: empty the default-pool textures, Reset to a new size, re-create, draw") {
     auto& api = device.api;
-    gfx::Texture staging;
-    gfx::Texture texture;
-    Upload(device, staging, texture);
-    DrawAndCheck(device, texture);
+    gfx::CheckHalves(device, texture);
 
     // The platform refuses a reset while a default-pool texture lives.
-    SetWindowPos(device.window.Handle(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-    host::PumpMessages();
-    const JorvelDeviceSettings larger = host::Settings(device.window.Handle(), 400, 300, true);
+    const JorvelDeviceSettings larger = device.ResizeWindow(400, 300);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) < 0);
 
     CHECK(texture.Reset(nullptr, 32, 32, 0, gfx::kPoolDefault) == kFail);
     CHECK(api.Jorvel_GraphicsDevice_Reset(device.handle, &larger) == 0);
     CHECK(api.Jorvel_GraphicsDevice_TestCooperativeLevel(device.handle) == 0);
-    device.width = 400;
-    device.height = 300;
-    device.PixelState();  // Reset restores the library's defaults, not the host's state
+    device.Resized(400, 300);
 
     // The system-memory texture survived; the default-pool one is made again.
     REQUIRE(texture.Reset(device.handle, 32, 32, 0, gfx::kPoolDefault) == 0);
     api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
-    DrawAndCheck(device, texture);
+    gfx::CheckHalves(device, texture);
     {
         // The whole new back buffer is drawn to.
         api.Jorvel_GraphicsDevice_Clear(device.handle, 0xFF3060C0);
