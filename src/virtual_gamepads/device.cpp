@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "com_object.h"
+
 namespace virtual_gamepads {
 namespace {
 
@@ -31,7 +33,7 @@ DWORD RequestedSize(DWORD type) {
     return (type & (DIDFT_AXIS | DIDFT_POV)) != 0 ? 4 : 1;
 }
 
-class Device final : public IDirectInputDevice8A {
+class Device final : public ComObject<Device, IDirectInputDevice8A, IID_IDirectInputDevice8A> {
 public:
     Device(int32_t index, const ControllerState& state) : index_(index), polledState_(state) {
         for (DWORD axis = 0; axis < kAxisCount; ++axis) {
@@ -43,24 +45,6 @@ public:
     ~Device() {
         Lock lock;
         GiveUpAcquisition();
-    }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (IsEqualGUID(iid, __uuidof(IUnknown)) || IsEqualGUID(iid, IID_IDirectInputDevice8A)) {
-            AddRef();
-            *object = static_cast<IDirectInputDevice8A*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     // IDirectInputDeviceA
@@ -421,7 +405,6 @@ private:
         if (controller.exclusiveOwner == this) controller.exclusiveOwner = nullptr;
     }
 
-    LONG references_ = 1;
     const int32_t index_;
     ControllerState polledState_;  // what a polled controller reported at the last Poll
     LONG rangeMin_[kAxisCount];

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "com_object.h"
 #include "controllers.h"
 #include "device.h"
 
@@ -20,26 +21,8 @@ bool ListsGamePads(DWORD type) {
     return type == DI8DEVCLASS_ALL || type == DI8DEVCLASS_GAMECTRL || GET_DIDEVICE_TYPE(type) == DI8DEVTYPE_GAMEPAD;
 }
 
-class DirectInput final : public IDirectInput8A {
+class DirectInput final : public ComObject<DirectInput, IDirectInput8A, IID_IDirectInput8A> {
 public:
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (IsEqualGUID(iid, __uuidof(IUnknown)) || IsEqualGUID(iid, IID_IDirectInput8A)) {
-            AddRef();
-            *object = static_cast<IDirectInput8A*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
-    }
-
     // IDirectInput8A
     HRESULT STDMETHODCALLTYPE CreateDevice(REFGUID instance, LPDIRECTINPUTDEVICE8A* device, LPUNKNOWN outer) override {
         if (device == nullptr) return E_POINTER;
@@ -106,9 +89,6 @@ public:
                                                LPVOID) override {
         return DIERR_UNSUPPORTED;
     }
-
-private:
-    LONG references_ = 1;
 };
 
 }  // namespace
