@@ -1,6 +1,7 @@
 // Stand-in for the DirectInput 8 ANSI interfaces in builds without the
-// Windows SDK: the records and methods the library uses, with the SDK's names
-// and signatures. No vtable order is promised; only our fakes implement them.
+// Windows SDK: the records, constants and methods the library and the virtual
+// controllers' model use, with the SDK's names, values and signatures. No
+// vtable order is promised; only our fakes implement them.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,7 @@ constexpr DWORD DIDFT_GETINSTANCE(DWORD type) {
     return (type >> 8) & 0xFFFF;
 }
 constexpr DWORD DIDOI_ASPECTPOSITION = 0x100;
+constexpr DWORD DIDOI_ASPECTMASK = 0xF00;
 
 // Properties.
 constexpr DWORD DIPH_DEVICE = 0;

@@ -16,6 +16,9 @@ bool Matches(DWORD object, const DIOBJECTDATAFORMAT& wanted) noexcept {
     const DWORD type = ObjectType(object);
     if ((wanted.dwType & kTypeBits) != 0 && (type & wanted.dwType & kTypeBits) == 0) return false;
     if ((wanted.dwType & kAttributeBits) != 0) return false;
+    // Every axis reports a position, none a velocity, acceleration or force.
+    const DWORD aspect = wanted.dwFlags & DIDOI_ASPECTMASK;
+    if (aspect != 0 && aspect != DIDOI_ASPECTPOSITION) return false;
     const DWORD instance = DIDFT_GETINSTANCE(wanted.dwType);
     if (instance != kAnyInstance && instance != DIDFT_GETINSTANCE(type)) return false;
     return wanted.pguid == nullptr || SameGuid(*wanted.pguid, ObjectGuid(object));
