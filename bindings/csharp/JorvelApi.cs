@@ -668,7 +668,7 @@ namespace Jorvel
         /// instanceGuid and window go to the platform unread.
         /// </summary>
         [DllImport(Library, EntryPoint = "Jorvel_Gamepad_Initialize", CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]
-        public static extern int Jorvel_Gamepad_Initialize(IntPtr gamepad, IntPtr window, IntPtr manager, IntPtr instanceGuid);
+        public static extern int Jorvel_Gamepad_Initialize(IntPtr gamepad, IntPtr window, IntPtr manager, [In] ref Guid instanceGuid);
 
         /// <summary>
         /// Acquires the controller, polls it when it needs polling and reads its state into state. Result:
@@ -1324,10 +1324,9 @@ namespace Jorvel
         /// its creation: delete such a gamepad), and for a null manager or one without DirectInput.
         /// instanceGuid and window go to the platform unread.
         /// </summary>
-        public unsafe int Initialize(IntPtr window, GamepadManager manager, Guid? instanceGuid)
+        public int Initialize(IntPtr window, GamepadManager manager, Guid instanceGuid)
         {
-            Guid instanceGuidValue = instanceGuid.GetValueOrDefault();
-            var returned = Native.Jorvel_Gamepad_Initialize(handle, window, Raw(manager), instanceGuid.HasValue ? (IntPtr)(&instanceGuidValue) : IntPtr.Zero);
+            var returned = Native.Jorvel_Gamepad_Initialize(handle, window, Raw(manager), ref instanceGuid);
             GC.KeepAlive(this);
             GC.KeepAlive(manager);
             return returned;

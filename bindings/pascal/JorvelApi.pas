@@ -403,7 +403,7 @@ capabilities and sets non-exclusive foreground cooperation on window. Result: HR
 Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also after a failure past
 its creation: delete such a gamepad), and for a null manager or one without DirectInput.
 instanceGuid and window go to the platform unread. }
-function Jorvel_Gamepad_Initialize(gamepad: JorvelGamepad; window: JorvelWindow; manager: JorvelGamepadManager; instanceGuid: PJorvelGuid): JorvelHResult; cdecl; external JorvelApiLibrary name 'Jorvel_Gamepad_Initialize';
+function Jorvel_Gamepad_Initialize(gamepad: JorvelGamepad; window: JorvelWindow; manager: JorvelGamepadManager; {$IFDEF FPC}constref{$ELSE}const [Ref]{$ENDIF} instanceGuid: JorvelGuid): JorvelHResult; cdecl; external JorvelApiLibrary name 'Jorvel_Gamepad_Initialize';
 
 { Acquires the controller, polls it when it needs polling and reads its state into state. Result:
 HRESULT, unchanged. Null handle: JORVEL_E_FAIL, state untouched. Without a controller, or when the

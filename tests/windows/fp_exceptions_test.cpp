@@ -180,7 +180,10 @@ TEST_CASE("a host with unmasked floating-point exceptions runs a whole scene") {
     FP(api.Jorvel_AudioDevice_Delete(audio));
     FP(api.Jorvel_Texture_Delete(texture));
     FP(api.Jorvel_GraphicsDevice_Delete(device));
-    CHECK(Read() == host);
+    // The host's own code between the calls may raise flags; its control words stay.
+    const Words end = Read();
+    CHECK(end.control == host.control);
+    CHECK((end.mxcsr & ~0x3Fu) == (host.mxcsr & ~0x3Fu));
 
     // Back to the C default before the runner reports.
     SetMxcsr(0x1F80);

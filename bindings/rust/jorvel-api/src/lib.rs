@@ -419,8 +419,8 @@ impl Gamepad {
     /// unchanged. Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also
     /// after a failure past its creation: delete such a gamepad), and for a null manager or one
     /// without DirectInput. instanceGuid and window go to the platform unread.
-    pub fn initialize(&self, window: sys::JorvelWindow, manager: Option<&GamepadManager>, instance_guid: Option<&JorvelGuid>) -> JorvelHResult {
-        unsafe { sys::Jorvel_Gamepad_Initialize(self.as_raw(), window, manager.map_or(core::ptr::null_mut(), |h| h.as_raw()), instance_guid.map_or(core::ptr::null(), |r| r as *const JorvelGuid)) }
+    pub fn initialize(&self, window: sys::JorvelWindow, manager: Option<&GamepadManager>, instance_guid: &JorvelGuid) -> JorvelHResult {
+        unsafe { sys::Jorvel_Gamepad_Initialize(self.as_raw(), window, manager.map_or(core::ptr::null_mut(), |h| h.as_raw()), instance_guid) }
     }
 
     /// Acquires the controller, polls it when it needs polling and reads its state into state.
