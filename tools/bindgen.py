@@ -678,7 +678,7 @@ def generate_rust_method(api, f):
             args.append(f"{rs_name(lengths[p.name].name)}.len() as u32")
         elif p.kind == "handle":
             other = short(p.type)
-            if p.accepts_null or p.null:
+            if p.accepts_null:
                 params.append(f"{name}: Option<&{other}>")
                 args.append(f"{name}.map_or(core::ptr::null_mut(), |h| h.as_raw())")
             else:

@@ -111,15 +111,15 @@ impl GraphicsDevice {
     /// destination's surface (default pool). Result: none. Null handle: nothing. Null source or
     /// destination, or either never reset or emptied: nothing, no platform call. Null sourceRect:
     /// the whole source. Null destinationPoint: the destination's origin.
-    pub fn update_surface(&self, source: Option<&Texture>, source_rect: Option<&JorvelRect>, destination: Option<&Texture>, destination_point: Option<&JorvelPoint>) {
-        unsafe { sys::Jorvel_GraphicsDevice_UpdateSurface(self.as_raw(), source.map_or(core::ptr::null_mut(), |h| h.as_raw()), source_rect.map_or(core::ptr::null(), |r| r as *const JorvelRect), destination.map_or(core::ptr::null_mut(), |h| h.as_raw()), destination_point.map_or(core::ptr::null(), |r| r as *const JorvelPoint)) }
+    pub fn update_surface(&self, source: &Texture, source_rect: Option<&JorvelRect>, destination: &Texture, destination_point: Option<&JorvelPoint>) {
+        unsafe { sys::Jorvel_GraphicsDevice_UpdateSurface(self.as_raw(), source.as_raw(), source_rect.map_or(core::ptr::null(), |r| r as *const JorvelRect), destination.as_raw(), destination_point.map_or(core::ptr::null(), |r| r as *const JorvelPoint)) }
     }
 
     /// Copies the source texture (system memory) to the destination (default pool). Result: none.
     /// Null handle: nothing. Null source or destination, or either never reset or emptied: nothing,
     /// no platform call.
-    pub fn update_texture(&self, source: Option<&Texture>, destination: Option<&Texture>) {
-        unsafe { sys::Jorvel_GraphicsDevice_UpdateTexture(self.as_raw(), source.map_or(core::ptr::null_mut(), |h| h.as_raw()), destination.map_or(core::ptr::null_mut(), |h| h.as_raw())) }
+    pub fn update_texture(&self, source: &Texture, destination: &Texture) {
+        unsafe { sys::Jorvel_GraphicsDevice_UpdateTexture(self.as_raw(), source.as_raw(), destination.as_raw()) }
     }
 
     /// The platform's estimate of the texture memory left, in bytes. Result: value. Null handle: 0.
@@ -419,8 +419,8 @@ impl Gamepad {
     /// unchanged. Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also
     /// after a failure past its creation: delete such a gamepad), and for a null manager or one
     /// without DirectInput. instanceGuid and window go to the platform unread.
-    pub fn initialize(&self, window: sys::JorvelWindow, manager: Option<&GamepadManager>, instance_guid: &JorvelGuid) -> JorvelHResult {
-        unsafe { sys::Jorvel_Gamepad_Initialize(self.as_raw(), window, manager.map_or(core::ptr::null_mut(), |h| h.as_raw()), instance_guid) }
+    pub fn initialize(&self, window: sys::JorvelWindow, manager: &GamepadManager, instance_guid: &JorvelGuid) -> JorvelHResult {
+        unsafe { sys::Jorvel_Gamepad_Initialize(self.as_raw(), window, manager.as_raw(), instance_guid) }
     }
 
     /// Acquires the controller, polls it when it needs polling and reads its state into state.
