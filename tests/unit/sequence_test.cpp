@@ -45,7 +45,7 @@ namespace {
 using ::testing::IsEmpty;
 
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005u);
-constexpr int kDefaultSteps = 3000;
+constexpr int kDefaultSteps = 5000;
 constexpr uint32_t kSprites = 64;  // the host's sprite arrays
 
 // What a scripted platform call answers: failures of several kinds, and one
@@ -225,15 +225,18 @@ struct Sequence {
             if (texture.id == id) return &texture;
         return nullptr;
     }
-    // A texture of `device` (or an empty one) that `fits`, unlocked first as
-    // drawing with it or copying it requires; null now and then.
+    // A texture of `device` (mostly) or an empty one that `fits`, unlocked
+    // first as drawing with it or copying it requires; null now and then.
     TextureObject* PickTexture(const GraphicsObject* device,
                                const std::function<bool(const TextureObject&)>& fits = nullptr) {
-        std::vector<TextureObject*> candidates;
-        for (TextureObject& texture : textures)
-            if ((texture.owner == 0 || (device != nullptr && texture.owner == device->id)) &&
-                (!fits || fits(texture)))
-                candidates.push_back(&texture);
+        std::vector<TextureObject*> own;
+        std::vector<TextureObject*> empty;
+        for (TextureObject& texture : textures) {
+            if (fits && !fits(texture)) continue;
+            if (device != nullptr && texture.owner == device->id) own.push_back(&texture);
+            if (texture.owner == 0) empty.push_back(&texture);
+        }
+        std::vector<TextureObject*>& candidates = !own.empty() && (empty.empty() || Percent(80)) ? own : empty;
         if (candidates.empty() || Percent(12)) return nullptr;
         TextureObject* texture = candidates[Below(candidates.size())];
         Unlock(*texture);
@@ -619,7 +622,9 @@ const std::vector<Export>& Exports() {
              }
          }},
         // ---- Texture
-        {"Jorvel_Texture_New", 0, [](const Sequence& s) { return s.textures.size(); },
+        {"Jorvel_Texture_New", 0,
+         // A host has more textures than devices.
+         [](const Sequence& s) { return s.textures.size() / 2; },
          [](Sequence& s) {
              const bool pending = fakes::NothrowFailurePending();
              s.Log("Jorvel_Texture_New", {});
@@ -1004,7 +1009,7 @@ TEST(SequenceSteps, CallEveryExportOnce) {
 // The fixed seeds, or those of JORVEL_SEQUENCE_SEEDS ("7" or "100-199").
 std::vector<uint32_t> Seeds() {
     const char* range = std::getenv("JORVEL_SEQUENCE_SEEDS");
-    if (range == nullptr || *range == '\0') return {1, 2, 3, 20240607};
+    if (range == nullptr || *range == '\0') return {1, 2, 3, 4, 5};
     char* end = nullptr;
     const unsigned long first = std::strtoul(range, &end, 10);
     const unsigned long last = *end == '-' ? std::strtoul(end + 1, nullptr, 10) : first;
