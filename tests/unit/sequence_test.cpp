@@ -216,7 +216,6 @@ struct Sequence {
     bool Created(Handle handle, bool failurePending) {
         if (handle != nullptr) return true;
         EXPECT_TRUE(failurePending && !fakes::NothrowFailurePending()) << "New gave null: " << calls;
-        ++failedAllocations;
         return false;
     }
 
@@ -1057,6 +1056,7 @@ TEST_P(Sequences, LeaveEveryPlatformObjectReleasedOnce) {
         SCOPED_TRACE("seed " + std::to_string(s.seed) + ", step " + std::to_string(s.step));
         s.ClearJournals();
         s.Disturb();
+        const bool allocationToFail = fakes::NothrowFailurePending();
         int totalWeight = 0;
         for (const Export& e : Exports()) totalWeight += e.Weight(s);
         int roll = static_cast<int>(s.Below(static_cast<size_t>(totalWeight)));
@@ -1067,6 +1067,7 @@ TEST_P(Sequences, LeaveEveryPlatformObjectReleasedOnce) {
                 break;
             }
         }
+        if (allocationToFail && !fakes::NothrowFailurePending()) ++s.failedAllocations;
         EXPECT_THAT(s.Faults(), IsEmpty());
         if (HasFailure()) {
             ADD_FAILURE() << "at " << s.Where();
