@@ -7,9 +7,9 @@
 // unreachable; the sanitizers watch every step.
 //
 // A failure names its seed and step and lists the last steps; a sanitizer
-// report is followed by the same. Further seeds and longer runs, to explore:
-//   JORVEL_SEQUENCE_SEEDS=100-199 JORVEL_SEQUENCE_STEPS=20000
-//   build/native-asan/tests/unit/jorvel_unit_tests --gtest_filter='Seeds/*'
+// report is followed by the same. Other seeds and longer runs, to explore or
+// to repeat one: the environment variables JORVEL_SEQUENCE_SEEDS ("7" or
+// "100-199") and JORVEL_SEQUENCE_STEPS, with --gtest_filter='Seeds/*'.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
