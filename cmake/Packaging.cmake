@@ -12,6 +12,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_
 install(FILES ${CMAKE_SOURCE_DIR}/docs/scene.png ${CMAKE_SOURCE_DIR}/docs/bench.png
   DESTINATION ${JORVEL_INSTALL_DOCDIR}/docs)
 
+# The interface as data and the bindings made from it, for hosts in other languages.
+install(FILES ${CMAKE_SOURCE_DIR}/api/JorvelApi.json ${CMAKE_SOURCE_DIR}/api/README.md DESTINATION api)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/bindings/ DESTINATION bindings)
+
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME JorvelApi)
 set(CPACK_PACKAGE_VENDOR "The JorvelApi developers")

@@ -24,7 +24,13 @@ foreach(file
     lib/cmake/JorvelApi/JorvelApiTargets.cmake
     bin/JorvelVirtualGamepads.dll
     include/JorvelVirtualGamepads.h
-    lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def)
+    lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def
+    api/JorvelApi.json api/README.md bindings/README.md
+    bindings/csharp/JorvelApi.cs bindings/csharp/README.md
+    bindings/pascal/JorvelApi.pas bindings/pascal/README.md
+    bindings/rust/jorvel-api-sys/src/lib.rs bindings/rust/jorvel-api-sys/Cargo.toml
+    bindings/rust/jorvel-api/src/lib.rs bindings/rust/jorvel-api/Cargo.toml bindings/rust/README.md
+    bindings/go/jorvelapi.go bindings/go/go.mod bindings/go/README.md)
   if(NOT EXISTS ${root}/${file})
     list(APPEND problems "no ${file}")
   endif()
@@ -34,7 +40,7 @@ if(NOT entries STREQUAL name)
   list(APPEND problems "the archive's top level is ${entries}, not the one folder ${name}")
 endif()
 file(GLOB entries RELATIVE ${root} ${root}/*)
-list(REMOVE_ITEM entries LICENSE README.md CHANGELOG.md docs bin include lib)
+list(REMOVE_ITEM entries LICENSE README.md CHANGELOG.md docs bin include lib api bindings)
 if(entries)
   list(APPEND problems "stray entries: ${entries}")
 endif()
