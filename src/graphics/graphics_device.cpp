@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "graphics/default_state.h"
 #include "graphics/texture.h"
 #include "platform/com.h"
 #include "platform/module.h"
@@ -17,7 +18,6 @@ constexpr DWORD kCreationFlags[] = {
     D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED | D3DCREATE_FPU_PRESERVE,
 };
 
-constexpr DWORD kSpriteVertexFormat = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 constexpr UINT kSpriteVertexStride = sizeof(JorvelSpriteVertex);
 static_assert(kSpriteVertexStride == 24, "the vertex format 0x142 is 24 bytes");
 
@@ -102,21 +102,7 @@ HRESULT GraphicsDevice::TestCooperativeLevel() noexcept {
 }
 
 void GraphicsDevice::SetDefaultState() noexcept {
-    if (device == nullptr) return;
-    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-    device->SetRenderState(D3DRS_LIGHTING, FALSE);
-    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
-    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
-    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
-    // Stage 0 multiplies the texel by the vertex colour, in colour and alpha.
-    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-    device->SetFVF(kSpriteVertexFormat);
+    if (device != nullptr) graphics::SetDefaultState(*device);
 }
 
 HRESULT GraphicsDevice::FetchBackBuffer() noexcept {
