@@ -52,7 +52,7 @@
  * (DeviceSettings, SpriteVertex, StencilMode_Off, ...) remain as aliases;
  * define JORVEL_NO_SHORT_NAMES before including this header to leave them out.
  *
- * Valid C89 through C17 and C++.
+ * Valid C89 through C17 and C++98 through C++20.
  */
 #ifndef JORVEL_API_H
 #define JORVEL_API_H
