@@ -3,10 +3,11 @@
 // process of the session writes its strings here, and counts the debug DLL's
 // messages among them.
 //
-//   debug_monitor.exe [--allow ID,ID...] program [arguments...]
+//   debug_monitor.exe [--allow ID,ID...] [--expect ID,ID...] program [arguments...]
 //
 // Prints each message; exits with the program's own failure, else 1 when a
-// message came whose ID is not allowed (none is, by default), else 0.
+// message came whose ID is not allowed (none is, by default) or an expected
+// one did not come, else 0. An expected ID is allowed.
 #include <windows.h>
 
 #include <cstdio>
@@ -41,21 +42,29 @@ std::string CommandLine(int argc, char** argv, int first) {
     return line;
 }
 
+// Adds the IDs of "ID,ID..." to `ids`.
+void Parse(const char* list, std::set<unsigned long>& ids) {
+    while (*list != '\0') {
+        char* end = nullptr;
+        ids.insert(std::strtoul(list, &end, 10));
+        if (end == list) break;
+        list = *end == ',' ? end + 1 : end;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::set<unsigned long> allowed;
+    std::set<unsigned long> expected;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--allow") == 0) {
-        for (const char* id = argv[2]; *id != '\0';) {
-            char* end = nullptr;
-            allowed.insert(std::strtoul(id, &end, 10));
-            id = *end == ',' ? end + 1 : end;
-        }
-        first = 3;
+    while (first + 1 < argc && (std::strcmp(argv[first], "--allow") == 0 || std::strcmp(argv[first], "--expect") == 0)) {
+        Parse(argv[first + 1], std::strcmp(argv[first], "--allow") == 0 ? allowed : expected);
+        first += 2;
     }
+    allowed.insert(expected.begin(), expected.end());
     if (first >= argc) {
-        std::fprintf(stderr, "usage: debug_monitor.exe [--allow ID,ID...] program [arguments...]\n");
+        std::fprintf(stderr, "usage: debug_monitor.exe [--allow ID,ID...] [--expect ID,ID...] program [arguments...]\n");
         return 2;
     }
 
@@ -82,10 +91,12 @@ int main(int argc, char** argv) {
 
     unsigned long messages = 0;
     unsigned long unexpected = 0;
+    std::set<unsigned long> seen;
     auto take = [&] {
         const unsigned long id = MessageId(buffer->text);
         if (id != 0) {
             ++messages;
+            seen.insert(id);
             const bool ok = allowed.count(id) != 0;
             if (!ok) ++unexpected;
             std::printf("debug monitor: %s%s", ok ? "(allowed) " : "", buffer->text);
@@ -109,8 +120,14 @@ int main(int argc, char** argv) {
 
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
+    unsigned long missing = 0;
+    for (unsigned long id : expected) {
+        if (seen.count(id) != 0) continue;
+        std::printf("debug monitor: no message %lu came\n", id);
+        ++missing;
+    }
     std::printf("debug monitor: %lu message(s) from the debug DLL, %lu not allowed; the program exited with %lu\n",
                 messages, unexpected, code);
     if (code != 0) return static_cast<int>(code);
-    return unexpected != 0 ? 1 : 0;
+    return unexpected != 0 || missing != 0 ? 1 : 0;
 }
