@@ -46,7 +46,11 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_AudioDevice_Initialize(JorvelAu
                     Line().Add("the device is open already: Initialize succeeds once per object"));
         return JORVEL_E_FAIL;
     }
-    if (debug::NotAWindow(call, window, "window")) return JORVEL_E_FAIL;
+    // The window is judged where the platform would get it: a module with the factory.
+    if (directSound8 != nullptr &&
+        GetProcAddress(static_cast<HMODULE>(directSound8), "DirectSoundCreate8") != nullptr &&
+        debug::NotAWindow(call, window, "window"))
+        return JORVEL_E_FAIL;
     return Jorvel_AudioDevice_Initialize(call.Real<JorvelAudioDevice>(), directSound8, window);
 }
 

@@ -95,7 +95,11 @@ extern "C" uint8_t JORVEL_CALL JorvelDebug_GraphicsDevice_Initialize(JorvelGraph
                                "make a new one to try again"));
         return 0;
     }
-    if (settings != nullptr && debug::NotAWindow(call, settings->window, "settings->window")) return 0;
+    // The window is judged where the platform would get it: a module with the factory.
+    if (settings != nullptr && direct3D9 != nullptr &&
+        GetProcAddress(static_cast<HMODULE>(direct3D9), "Direct3DCreate9") != nullptr &&
+        debug::NotAWindow(call, settings->window, "settings->window"))
+        return 0;
     const uint8_t created = Jorvel_GraphicsDevice_Initialize(call.Real<JorvelGraphicsDevice>(), direct3D9, settings);
     if (created == 1) {
         call.State().stencil = settings->useStencil != 0;
@@ -110,8 +114,9 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_GraphicsDevice_Reset(JorvelGrap
     static constexpr Export self{"Jorvel_GraphicsDevice_Reset", false};
     const Call call(self, JORVEL_DEBUG_CALLER, Class::GraphicsDevice, device, "device");
     if (!call.Ok()) return JORVEL_E_FAIL;
-    if (settings != nullptr && debug::NotAWindow(call, settings->window, "settings->window")) return JORVEL_E_FAIL;
-    if (settings != nullptr && call.Get<jorvel::GraphicsDevice>().GetDevice() != nullptr) {
+    const bool reaches = settings != nullptr && call.Get<jorvel::GraphicsDevice>().GetDevice() != nullptr;
+    if (reaches && debug::NotAWindow(call, settings->window, "settings->window")) return JORVEL_E_FAIL;
+    if (reaches) {
         const Entry* texture = debug::FindDefaultPoolTexture(call.State().serial);
         if (texture != nullptr) {
             Line what;

@@ -99,7 +99,10 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_Gamepad_Initialize(JorvelGamepa
     }
     Entry* lister = nullptr;
     if (!call.Borrow(Class::GamepadManager, manager, "manager", &lister)) return JORVEL_E_FAIL;
-    if (debug::NotAWindow(call, window, "window")) return JORVEL_E_FAIL;
+    // The window is judged where the platform would get it: through a manager's DirectInput.
+    if (lister != nullptr && static_cast<jorvel::GamepadManager*>(lister->object)->GetDirectInput() != nullptr &&
+        debug::NotAWindow(call, window, "window"))
+        return JORVEL_E_FAIL;
     return Jorvel_Gamepad_Initialize(call.Real<JorvelGamepad>(), window,
                                      lister != nullptr ? static_cast<JorvelGamepadManager>(lister->object) : nullptr,
                                      instanceGuid);
