@@ -2,7 +2,9 @@
 # recording fakes.
 add_library(jorvel_core STATIC ${JORVEL_SOURCES})
 target_include_directories(jorvel_core PUBLIC include src)
-target_compile_options(jorvel_core PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
+# Without exceptions, as in the DLL; with type information, which the
+# sanitizer's check of virtual calls reads.
+target_compile_options(jorvel_core PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS} -fno-exceptions>)
 # Our own code uses the prefixed names only.
 target_compile_definitions(jorvel_core PUBLIC JORVEL_STATIC JORVEL_NO_SHORT_NAMES)
 target_link_libraries(jorvel_core PUBLIC ${CMAKE_DL_LIBS})

@@ -8,6 +8,13 @@ set(JORVEL_INSTALL_DOCDIR "." CACHE STRING
   "Where LICENSE, README.md and CHANGELOG.md are installed, relative to the prefix")
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/CHANGELOG.md
   DESTINATION ${JORVEL_INSTALL_DOCDIR})
+# The pictures the README shows, so that it reads the same in the archive.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/scene.png ${CMAKE_SOURCE_DIR}/docs/bench.png
+  DESTINATION ${JORVEL_INSTALL_DOCDIR}/docs)
+
+# The interface as data and the bindings made from it, for hosts in other languages.
+install(FILES ${CMAKE_SOURCE_DIR}/api/JorvelApi.json ${CMAKE_SOURCE_DIR}/api/README.md DESTINATION api)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/bindings/ DESTINATION bindings)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME JorvelApi)

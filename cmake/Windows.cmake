@@ -20,7 +20,7 @@ target_include_directories(JorvelApi
   PRIVATE src)
 # Our own code uses the prefixed names only.
 target_compile_definitions(JorvelApi PRIVATE JORVEL_BUILDING_DLL JORVEL_NO_SHORT_NAMES WIN32_LEAN_AND_MEAN NOMINMAX)
-target_compile_options(JorvelApi PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS}>)
+target_compile_options(JorvelApi PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${JORVEL_WARNINGS} ${JORVEL_CODE_FLAGS}>)
 # The compiler runtime goes inside the DLL: its import table names system DLLs only.
 target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
 
@@ -33,7 +33,7 @@ include(CMakePackageConfigHelpers)
 install(TARGETS JorvelApi EXPORT JorvelApiTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES include/JorvelApi.h ${PROJECT_BINARY_DIR}/include/JorvelApiVersion.h
+install(FILES include/JorvelApi.h include/JorvelApiVersion.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES src/api/JorvelApi.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
 jorvel_add_import_libraries(JorvelApi ${CMAKE_CURRENT_SOURCE_DIR}/src/api/JorvelApi.def)
@@ -51,6 +51,11 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmak
 install(FILES ${CMAKE_BINARY_DIR}/JorvelApiConfig.cmake ${CMAKE_BINARY_DIR}/JorvelApiConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JorvelApi)
 include(cmake/Packaging.cmake)
+
+# The library's default render state, for the hosts that also draw through
+# Direct3D 9 directly (tests/windows/direct_d3d9.h): one table for both paths.
+add_library(jorvel_default_state INTERFACE)
+target_include_directories(jorvel_default_state INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 
 # Hosts of ours: static runtime too, so Wine needs no MinGW DLLs beside them.
 function(jorvel_add_host_executable name)
@@ -73,4 +78,5 @@ if(JORVEL_BUILD_TESTS)
   add_subdirectory(tests/windows)
   add_subdirectory(tests/abi)
   add_subdirectory(tests/consumers)
+  add_subdirectory(tests/bindings)
 endif()

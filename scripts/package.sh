@@ -4,6 +4,7 @@
 # and its .sha256, then copies both into dist/. Sets the machine up first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/session.sh
 
 ./scripts/setup.sh
 
@@ -15,7 +16,7 @@ for preset in win32 win64; do
     grep -q "\"$preset\"" <<<"$presets" || continue
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j 4
+    cmake --build --preset "$preset" -j "$(jorvel_jobs)"
     rm -rf "build/$preset/package"
     cpack --config "build/$preset/CPackConfig.cmake"
     cp "build/$preset/package/"*.zip "build/$preset/package/"*.zip.sha256 dist/

@@ -8,6 +8,7 @@
 #   scripts/run-sample.sh [win32|win64]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/session.sh
 
 architectures=("$@")
 [ $# -gt 0 ] || architectures=(win32 win64)
@@ -20,24 +21,15 @@ done
 
 ./scripts/setup.sh
 
-jobs=2
-state=$(mktemp -d "${TMPDIR:-/tmp}/jorvel-sample.XXXXXX")
-cleanup() {
-    for arch in "${architectures[@]}"; do
-        tests/windows/wine-env.sh cleanup "$state/$arch" >/dev/null 2>&1 || true
-    done
-    rm -rf "$state"
-}
-trap cleanup EXIT
-
 for arch in "${architectures[@]}"; do
     echo "== $arch"
     cmake --preset "$arch" >/dev/null
-    cmake --build --preset "$arch" -j "$jobs" --target sample_host JorvelVirtualGamepads
+    cmake --build --preset "$arch" -j "$(jorvel_jobs)" --target sample_host JorvelVirtualGamepads
     mkdir -p "output/$arch"
     output=$(cd "output/$arch" && pwd)
-    tests/windows/wine-env.sh setup "$state/$arch" "$arch"
-    tests/windows/wine-env.sh run "$state/$arch" "build/$arch/sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
+    wine_session session "$arch"
+    wine_run "$session" "build/$arch/sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
+    wine_end "$session"
 done
 
 if [ -f output/win32/scene.png ] && [ -f output/win64/scene.png ] &&

@@ -11,11 +11,16 @@ wine_pkgs=(wine wine32:i386 wine64 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri
            libgl1 libglx-mesa0 libgl1-mesa-dri libasound2
            libasound2-plugins:i386 libasound2-plugins xvfb xauth x11-utils imagemagick
            gnuplot-nox)
+# The bindings' probes and checks: Rust with its Windows standard libraries,
+# Go, Free Pascal with its sources (the Windows units are built from them),
+# Mono's C# compiler and runtime.
+binding_pkgs=(rustc libstd-rust-dev-windows libstd-rust-dev-windows:i386 golang-go
+              fp-compiler fp-units-rtl fpc-source-3.2.2 mono-mcs mono-runtime)
 
 missing=()
 have_i386=0
 dpkg --print-foreign-architectures 2>/dev/null | grep -qx i386 && have_i386=1
-for p in "${native_pkgs[@]}" "${cross_pkgs[@]}" "${wine_pkgs[@]}"; do
+for p in "${native_pkgs[@]}" "${cross_pkgs[@]}" "${wine_pkgs[@]}" "${binding_pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 

@@ -14,6 +14,7 @@
 # (the DLL loop keeps its textures, to see the soak fail).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/session.sh
 
 frames=${FRAMES:-10000}
 preset=${PRESET:-win32}
@@ -33,14 +34,11 @@ esac
 ./scripts/setup.sh
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j 2 --target soak
+cmake --build --preset "$preset" -j "$(jorvel_jobs)" --target soak
 
-state=$(mktemp -d "${TMPDIR:-/tmp}/jorvel-soak.XXXXXX")
-trap 'tests/windows/wine-env.sh cleanup "$state/env" >/dev/null 2>&1 || true; rm -rf "$state"' EXIT
-tests/windows/wine-env.sh setup "$state/env" "$preset"
+wine_session session "$preset"
 start=$(date +%s)
 status=0
-(cd "build/$preset" && ../../tests/windows/wine-env.sh run "$state/env" ./soak.exe --frames "$frames" "${extra[@]}") ||
-    status=$?
+(cd "build/$preset" && wine_run "$session" ./soak.exe --frames "$frames" "${extra[@]}") || status=$?
 echo "soak: $preset, $frames frames, $(( $(date +%s) - start )) s in all"
 exit $status

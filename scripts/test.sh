@@ -5,10 +5,11 @@
 # machine up first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/session.sh
 
 ./scripts/setup.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$(jorvel_jobs)
 architectures=(win32 win64)
 
 echo "== unit tier (native, sanitized)"

@@ -1,13 +1,16 @@
 // The one pattern behind every export: turn the handle into its object, answer
 // the null handle with the function's fixed result and run one operation.
 // Every operation is noexcept, so no exception can cross into the host; the
-// helpers refuse any other operation at compile time.
+// helpers refuse any other operation at compile time. Each helper runs under
+// a FloatingPointGuard, so no export leaves the host's floating-point
+// environment changed or has the platform take the host's unmasked exceptions.
 #pragma once
 
 #include <new>
 #include <utility>
 
 #include "JorvelApi.h"
+#include "api/fp_guard.h"
 
 namespace jorvel {
 class GraphicsDevice;
@@ -49,12 +52,14 @@ typename ObjectOf<Handle>::type* ToObject(Handle handle) noexcept {
 // New: one object from the heap, or the null handle when there is no memory.
 template <class Class>
 auto New() noexcept {
+    FloatingPointGuard guard;
     return ToHandle(new (std::nothrow) Class());
 }
 
 // Delete: the destructor through its virtual slot, then the memory.
 template <class Handle>
 void Delete(Handle handle) noexcept {
+    FloatingPointGuard guard;
     delete ToObject(handle);
 }
 
@@ -66,6 +71,7 @@ Result Call(Handle handle, Result onNull, Operation&& operation) noexcept {
                   "an export runs only operations that cannot throw");
     auto* object = ToObject(handle);
     if (object == nullptr) return onNull;
+    FloatingPointGuard guard;
     return static_cast<Result>(operation(*object));
 }
 
@@ -77,6 +83,7 @@ void Call(Handle handle, Operation&& operation) noexcept {
                   "an export runs only operations that cannot throw");
     auto* object = ToObject(handle);
     if (object == nullptr) return;
+    FloatingPointGuard guard;
     operation(*object);
 }
 

@@ -1,8 +1,7 @@
 // GraphicsDevice exports. Host records cross as the platform records of the
 // same layout, handed on unread.
-#include <cstddef>
-
 #include "api/exports.h"
+#include "api/records.h"
 #include "graphics/graphics_device.h"
 #include "graphics/texture.h"
 
@@ -59,27 +58,18 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTexture(JorvelGraphicsDe
     api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetTexture(api::ToObject(texture)); });
 }
 
-static_assert(sizeof(JorvelMatrix) == sizeof(D3DMATRIX) && offsetof(D3DMATRIX, m) == offsetof(JorvelMatrix, m),
-              "JorvelMatrix has the layout of D3DMATRIX");
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTransform(JorvelGraphicsDevice device, int32_t transform,
                                                                   const JorvelMatrix* matrix) {
     api::Call(device, [&](GraphicsDevice& d) noexcept {
-        d.SetTransform(transform, reinterpret_cast<const D3DMATRIX*>(matrix));
+        d.SetTransform(transform, api::ToPlatform(matrix));
     });
 }
 
-static_assert(sizeof(JorvelViewport) == sizeof(D3DVIEWPORT9) && offsetof(D3DVIEWPORT9, X) == offsetof(JorvelViewport, x) &&
-                  offsetof(D3DVIEWPORT9, Y) == offsetof(JorvelViewport, y) &&
-                  offsetof(D3DVIEWPORT9, Width) == offsetof(JorvelViewport, width) &&
-                  offsetof(D3DVIEWPORT9, Height) == offsetof(JorvelViewport, height) &&
-                  offsetof(D3DVIEWPORT9, MinZ) == offsetof(JorvelViewport, minZ) &&
-                  offsetof(D3DVIEWPORT9, MaxZ) == offsetof(JorvelViewport, maxZ),
-              "JorvelViewport has the layout of D3DVIEWPORT9");
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetViewport(JorvelGraphicsDevice device,
                                                                  const JorvelViewport* viewport) {
-    api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetViewport(reinterpret_cast<const D3DVIEWPORT9*>(viewport)); });
+    api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetViewport(api::ToPlatform(viewport)); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetRenderTarget(JorvelGraphicsDevice device,
@@ -88,22 +78,15 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetRenderTarget(Jo
                      [&](GraphicsDevice& d) noexcept { return d.SetRenderTarget(api::ToObject(texture)); });
 }
 
-static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offsetof(JorvelRect, left) &&
-                  offsetof(RECT, top) == offsetof(JorvelRect, top) &&
-                  offsetof(RECT, right) == offsetof(JorvelRect, right) &&
-                  offsetof(RECT, bottom) == offsetof(JorvelRect, bottom),
-              "JorvelRect has the layout of RECT");
-static_assert(sizeof(JorvelPoint) == sizeof(POINT) && offsetof(POINT, x) == offsetof(JorvelPoint, x) &&
-                  offsetof(POINT, y) == offsetof(JorvelPoint, y),
-              "JorvelPoint has the layout of POINT");
+
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateSurface(JorvelGraphicsDevice device, JorvelTexture source,
                                                                    const JorvelRect* sourceRect,
                                                                    JorvelTexture destination,
                                                                    const JorvelPoint* destinationPoint) {
     api::Call(device, [&](GraphicsDevice& d) noexcept {
-        d.UpdateSurface(api::ToObject(source), reinterpret_cast<const RECT*>(sourceRect), api::ToObject(destination),
-                        reinterpret_cast<const POINT*>(destinationPoint));
+        d.UpdateSurface(api::ToObject(source), api::ToPlatform(sourceRect), api::ToObject(destination),
+                        api::ToPlatform(destinationPoint));
     });
 }
 

@@ -1,7 +1,6 @@
 // Texture exports.
-#include <cstddef>
-
 #include "api/exports.h"
+#include "api/records.h"
 #include "graphics/graphics_device.h"
 #include "graphics/texture.h"
 
@@ -22,16 +21,11 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Reset(JorvelTexture textu
                      [&](Texture& t) noexcept { return t.Reset(api::ToObject(device), size, usage, pool); });
 }
 
-static_assert(sizeof(JorvelRect) == sizeof(RECT) && offsetof(RECT, left) == offsetof(JorvelRect, left) &&
-                  offsetof(RECT, top) == offsetof(JorvelRect, top) &&
-                  offsetof(RECT, right) == offsetof(JorvelRect, right) &&
-                  offsetof(RECT, bottom) == offsetof(JorvelRect, bottom),
-              "JorvelRect has the layout of RECT");
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Lock(JorvelTexture texture, const JorvelRect* rect,
                                                             JorvelTextureLockResult* result) {
     return api::Call(texture, JORVEL_E_FAIL,
-                     [&](Texture& t) noexcept { return t.Lock(reinterpret_cast<const RECT*>(rect), result); });
+                     [&](Texture& t) noexcept { return t.Lock(api::ToPlatform(rect), result); });
 }
 
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Unlock(JorvelTexture texture) {

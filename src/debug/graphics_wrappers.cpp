@@ -2,6 +2,7 @@
 // then the library's own export.
 #include <cstring>
 
+#include "api/fp_guard.h"
 #include "debug/wrappers.h"
 #include "graphics/graphics_device.h"
 #include "graphics/texture.h"
@@ -48,6 +49,8 @@ void MaxTextureSize(Entry& device, std::uint32_t& width, std::uint32_t& height) 
     height = device.maxTextureHeight.load();
     if (width != 0 && height != 0) return;
     IDirect3DDevice9* platform = static_cast<jorvel::GraphicsDevice*>(device.object)->GetDevice();
+    // The debug DLL's own platform call runs in the environment the exports give the platform.
+    const jorvel::api::FloatingPointGuard guard;
     D3DCAPS9 caps;
     std::memset(&caps, 0, sizeof caps);
     if (platform == nullptr || FAILED(platform->GetDeviceCaps(&caps))) return;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "graphics/default_state.h"
 #include "graphics/texture.h"
 #include "platform/com.h"
 #include "platform/module.h"
@@ -18,7 +19,6 @@ constexpr DWORD kCreationFlags[] = {
     D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED | D3DCREATE_FPU_PRESERVE,
 };
 
-constexpr DWORD kSpriteVertexFormat = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 constexpr UINT kSpriteVertexStride = sizeof(JorvelSpriteVertex);
 static_assert(kSpriteVertexStride == 24, "the vertex format 0x142 is 24 bytes");
 
@@ -104,27 +104,7 @@ HRESULT GraphicsDevice::TestCooperativeLevel() noexcept {
 }
 
 void GraphicsDevice::SetDefaultState() noexcept {
-    if (device == nullptr) return;
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_LIGHTING, FALSE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILMASK, 0xFF));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF));
-    // Stage 0 multiplies the texel by the vertex colour, in colour and alpha.
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
-                    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT));
-    JORVEL_PLATFORM("IDirect3DDevice9::SetFVF", device->SetFVF(kSpriteVertexFormat));
+    if (device != nullptr) graphics::SetDefaultState(*device);
 }
 
 HRESULT GraphicsDevice::FetchBackBuffer() noexcept {

@@ -8,7 +8,6 @@
 
 namespace jorvel {
 
-static_assert(sizeof(GUID) == sizeof(JorvelGuid), "the instance GUID is copied byte for byte");
 static_assert(sizeof(DIDEVICEINSTANCEA::tszInstanceName) == sizeof(JorvelGamepadDeviceInfo::instanceName),
               "the instance name is copied whole");
 
@@ -33,27 +32,24 @@ HRESULT GamepadManager::Initialize(HMODULE module, HINSTANCE instance) noexcept 
 }
 
 BOOL CALLBACK GamepadManager::EnumDeviceCallback(LPCDIDEVICEINSTANCEA instance, LPVOID context) noexcept {
-    auto* list = static_cast<std::vector<JorvelGamepadDeviceInfo>*>(context);
+    auto* list = static_cast<DeviceList*>(context);
     if (list == nullptr) return DIENUM_CONTINUE;
     // Value-initialised, so the reserved bytes reach the host as zeros.
     JorvelGamepadDeviceInfo record{};
     std::memcpy(&record.instanceGuid, &instance->guidInstance, sizeof record.instanceGuid);
     std::memcpy(record.instanceName, instance->tszInstanceName, sizeof record.instanceName);
-    try {
-        list->push_back(record);
-    } catch (...) {
-        // No memory: the controller goes unlisted; nothing may unwind into the platform.
-    }
+    // No memory: the controller goes unlisted.
+    list->Append(record);
     return DIENUM_CONTINUE;
 }
 
 std::int32_t GamepadManager::GetDeviceCount() const noexcept {
-    return static_cast<std::int32_t>(devices.size());
+    return static_cast<std::int32_t>(devices.Count());
 }
 
 void GamepadManager::GetDeviceInfo(std::uint32_t index, JorvelGamepadDeviceInfo* info) const noexcept {
     if (info == nullptr) return;
-    if (index >= devices.size()) {
+    if (index >= devices.Count()) {
         std::memset(info, 0, sizeof *info);
         return;
     }

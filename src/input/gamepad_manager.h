@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "JorvelApi.h"
+#include "input/device_list.h"
 #include "platform/directinput8.h"
 
 namespace jorvel {
@@ -30,7 +30,7 @@ public:
 
 private:
     IDirectInput8A* directInput = nullptr;
-    std::vector<JorvelGamepadDeviceInfo> devices;
+    DeviceList devices;
 };
 
 }  // namespace jorvel

@@ -16,7 +16,7 @@ set(root ${DESTINATION}/${name})
 
 set(problems)
 foreach(file
-    LICENSE README.md CHANGELOG.md
+    LICENSE README.md CHANGELOG.md docs/scene.png docs/bench.png
     bin/JorvelApi.dll
     include/JorvelApi.h include/JorvelApiVersion.h
     lib/libJorvelApi.dll.a lib/JorvelApi.lib lib/JorvelApi.def
@@ -25,7 +25,13 @@ foreach(file
     bin/JorvelVirtualGamepads.dll
     include/JorvelVirtualGamepads.h
     bin/debug/JorvelApi.dll include/JorvelApiDebug.h
-    lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def)
+    lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def
+    api/JorvelApi.json api/README.md bindings/README.md
+    bindings/csharp/JorvelApi.cs bindings/csharp/README.md
+    bindings/pascal/JorvelApi.pas bindings/pascal/README.md
+    bindings/rust/jorvel-api-sys/src/lib.rs bindings/rust/jorvel-api-sys/Cargo.toml
+    bindings/rust/jorvel-api/src/lib.rs bindings/rust/jorvel-api/Cargo.toml bindings/rust/README.md
+    bindings/go/jorvelapi.go bindings/go/go.mod bindings/go/README.md)
   if(NOT EXISTS ${root}/${file})
     list(APPEND problems "no ${file}")
   endif()
@@ -35,10 +41,22 @@ if(NOT entries STREQUAL name)
   list(APPEND problems "the archive's top level is ${entries}, not the one folder ${name}")
 endif()
 file(GLOB entries RELATIVE ${root} ${root}/*)
-list(REMOVE_ITEM entries LICENSE README.md CHANGELOG.md bin include lib)
+list(REMOVE_ITEM entries LICENSE README.md CHANGELOG.md docs bin include lib api bindings)
 if(entries)
   list(APPEND problems "stray entries: ${entries}")
 endif()
+
+# Every file the shipped README links or shows is in the archive.
+file(STRINGS ${root}/README.md readme_lines REGEX "\\]\\(")
+foreach(line IN LISTS readme_lines)
+  string(REGEX MATCHALL "\\]\\([^)#][^)]*\\)" links "${line}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\]\\(([^)]*)\\)$" "\\1" target "${link}")
+    if(NOT target MATCHES "^[a-z]+:" AND NOT EXISTS ${root}/${target})
+      list(APPEND problems "README.md links ${target}, which the archive lacks")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(dll JorvelApi JorvelVirtualGamepads)
   if(EXISTS ${root}/bin/${dll}.dll)

@@ -202,6 +202,7 @@ extern "C" IDirect3D9* Direct3DCreate9(UINT sdkVersion) {
     fakes::D3D9* d3d = fakes::D3D9::current;
     if (d3d == nullptr) return nullptr;
     d3d->journal.Add(fakes::Call("Direct3DCreate9", sdkVersion));
-    if (d3d->factoryReturnsNull) return nullptr;
+    // A failure scripted under the factory's name gives null, as factoryReturnsNull does.
+    if (d3d->factoryReturnsNull || FAILED(d3d->script.Next("Direct3DCreate9"))) return nullptr;
     return d3d->Make<fakes::FakeDirect3D9>("d3d", true, *d3d);
 }

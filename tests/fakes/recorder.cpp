@@ -104,11 +104,15 @@ std::vector<std::string> Journal::Matching(const std::string& prefix) const {
 }
 
 HRESULT Script::Next(const std::string& method, HRESULT byDefault) {
-    auto queued = queued_.find(method);
-    if (queued != queued_.end() && !queued->second.empty()) {
-        const HRESULT result = queued->second.front();
-        queued->second.pop_front();
-        return result;
+    const size_t dot = method.rfind('.');
+    const std::string bare = dot == std::string::npos ? method : method.substr(dot + 1);
+    for (auto* queue : {&queued_, &queuedForAny_}) {
+        auto queued = queue->find(queue == &queued_ ? method : bare);
+        if (queued != queue->end() && !queued->second.empty()) {
+            const HRESULT result = queued->second.front();
+            queued->second.pop_front();
+            return result;
+        }
     }
     auto always = always_.find(method);
     return always != always_.end() ? always->second : byDefault;

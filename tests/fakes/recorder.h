@@ -118,20 +118,31 @@ JournalMatcher JournalIs(const Lines&... lines) {
     return JournalMatcher(std::vector<std::string>{std::string(lines)...});
 }
 
-// Results for methods: queued ones are used first, one per call, then the
-// fallback set with Always, then the method's own default.
+// Results for methods: queued ones are used first, one per call (those for
+// "label.Method", then those for "Method" on any object), then the fallback
+// set with Always, then the method's own default.
 class Script {
 public:
     void Queue(const std::string& method, HRESULT result) { queued_[method].push_back(result); }
+    // For the next call of `method` ("Lock", or an entry point's name) on
+    // whichever object makes it, when the label is not known beforehand.
+    void QueueForAny(const std::string& method, HRESULT result) { queuedForAny_[method].push_back(result); }
+    // How many results queued with QueueForAny wait for a call of `method`.
+    size_t QueuedForAny(const std::string& method) const {
+        auto queued = queuedForAny_.find(method);
+        return queued != queuedForAny_.end() ? queued->second.size() : 0;
+    }
     void Always(const std::string& method, HRESULT result) { always_[method] = result; }
     HRESULT Next(const std::string& method, HRESULT byDefault = S_OK);
     void Clear() {
         queued_.clear();
+        queuedForAny_.clear();
         always_.clear();
     }
 
 private:
     std::map<std::string, std::deque<HRESULT>> queued_;
+    std::map<std::string, std::deque<HRESULT>> queuedForAny_;
     std::map<std::string, HRESULT> always_;
 };
 
@@ -142,6 +153,9 @@ class Ledger {
 public:
     void Register(FakeObject* object) { objects_.push_back(object); }
     void Fault(std::string problem) { problems_.push_back(std::move(problem)); }
+    // The faults seen so far (a second release, ...), without the objects
+    // still referenced, so a test can look between two calls.
+    const std::vector<std::string>& Faults() const { return problems_; }
     // Objects released more than they were referenced, or still referenced.
     std::vector<std::string> Problems() const;
 

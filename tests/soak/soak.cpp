@@ -590,7 +590,7 @@ private:
     D3DPRESENT_PARAMETERS Parameters() const { return direct3d9::PresentParameters(window, kWidth, kHeight); }
 
     void DefaultState() {
-        direct3d9::SetDefaultState(device);
+        jorvel::graphics::SetDefaultState(*device);
         stencilLayer = 0;
     }
 

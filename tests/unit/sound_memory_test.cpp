@@ -4,8 +4,8 @@
 #include <malloc.h>
 
 #include <cstddef>
-#include <new>
 
+#include "allocation.h"
 #include "audio_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,9 +15,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Non-throwing allocations left before the next one fails; negative: none fails.
-int nothrowAllocationsBeforeFailure = -1;
-
 size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
@@ -26,33 +23,14 @@ size_t HeapInUse() {
 #endif
 }
 
-}  // namespace
-
-// The library allocates with the non-throwing new; this one can be told to
-// fail and otherwise hands over to the ordinary new, so deletes stay matched.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (nothrowAllocationsBeforeFailure == 0) {
-        nothrowAllocationsBeforeFailure = -1;
-        return nullptr;
-    }
-    if (nothrowAllocationsBeforeFailure > 0) --nothrowAllocationsBeforeFailure;
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-namespace {
-
 TEST_F(AudioTest, NewReturnsNullAndLeaksNothingWhenMemoryRunsOut) {
     JorvelAudioDevice device = ReadyDevice();
     for (int allocation : {0, 1}) {  // the object, then its format record
         SCOPED_TRACE(allocation == 0 ? "object" : "format record");
         const size_t before = HeapInUse();
-        nothrowAllocationsBeforeFailure = allocation;
+        fakes::FailNothrowAllocation(allocation);
         JorvelSound sound = Jorvel_Sound_New(device);
-        nothrowAllocationsBeforeFailure = -1;
+        fakes::FailNothrowAllocation(-1);
         EXPECT_EQ(sound, nullptr);
         EXPECT_EQ(HeapInUse(), before);
     }

@@ -7,6 +7,7 @@
 
 #include <d3d9.h>
 
+#include "graphics/default_state.h"
 #include "sprites.h"
 
 namespace direct3d9 {
@@ -27,23 +28,6 @@ inline D3DPRESENT_PARAMETERS PresentParameters(HWND window, UINT width, UINT hei
     return parameters;
 }
 
-// Mirrors the library's default state after a create or a reset.
-inline void SetDefaultState(IDirect3DDevice9* device) {
-    device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-    device->SetRenderState(D3DRS_LIGHTING, FALSE);
-    device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_FLAT);
-    device->SetRenderState(D3DRS_STENCILMASK, 0xFF);
-    device->SetRenderState(D3DRS_STENCILWRITEMASK, 0xFF);
-    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-    device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-}
-
 // The device on `window` with hardware, then mixed, then software vertex
 // processing, in the default state with both windings drawn; null when none opens.
 inline IDirect3DDevice9* CreateDevice(IDirect3D9* direct3D, HWND window, UINT width, UINT height) {
@@ -57,7 +41,7 @@ inline IDirect3DDevice9* CreateDevice(IDirect3D9* direct3D, HWND window, UINT wi
         device = nullptr;
     }
     if (device == nullptr) return nullptr;
-    SetDefaultState(device);
+    jorvel::graphics::SetDefaultState(*device);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     return device;
 }

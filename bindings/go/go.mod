@@ -1,0 +1,3 @@
+module jorvelapi
+
+go 1.18

@@ -1,0 +1,18 @@
+# Reads MAJOR.MINOR.PATCH from the version header and checks that its
+# version string says the same.
+function(jorvel_read_version header out)
+  file(STRINGS ${header} lines REGEX "^#define JORVEL_VERSION_(MAJOR|MINOR|PATCH|STRING) ")
+  foreach(part MAJOR MINOR PATCH)
+    string(REGEX MATCH "#define JORVEL_VERSION_${part} ([0-9]+)" found "${lines}")
+    if(NOT found)
+      message(FATAL_ERROR "${header}: no JORVEL_VERSION_${part}")
+    endif()
+    set(${part} ${CMAKE_MATCH_1})
+  endforeach()
+  set(version ${MAJOR}.${MINOR}.${PATCH})
+  string(REGEX MATCH "#define JORVEL_VERSION_STRING \"([^\"]*)\"" found "${lines}")
+  if(NOT found OR NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "${header}: JORVEL_VERSION_STRING is not \"${version}\"")
+  endif()
+  set(${out} ${version} PARENT_SCOPE)
+endfunction()

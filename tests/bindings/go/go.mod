@@ -1,0 +1,7 @@
+module jorvelprobe
+
+go 1.18
+
+require jorvelapi v0.0.0
+
+replace jorvelapi => ../../../bindings/go
