@@ -36,6 +36,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
             } else {
                 debug::ReportLive("JorvelApi.dll", "at unload", true);
                 debug::ReportRepeats(true);
+                debug::ReleaseTable();
                 debug::FreeThreadSlot();
             }
             return TRUE;

@@ -132,6 +132,7 @@ struct Lookup {
     const Export* other = nullptr;
     DWORD otherThread = 0;
     std::uint32_t refusal = 0;  // Refused: the message ID of the rule
+    long sounds = 0;            // Refused for its sounds: how many live
 };
 
 // Adds an object made by `madeBy`; its handle, or 0 when memory ran out.
@@ -156,6 +157,8 @@ Entry* FindDefaultPoolTexture(std::uintptr_t deviceSerial) noexcept;
 std::uint32_t ReportLive(const char* exportName, const char* when, bool callback) noexcept;
 // At process exit the table's lock may be held by a thread that is gone.
 std::uint32_t ReportLiveAtExit() noexcept;
+// At FreeLibrary: the table's own memory goes (the host's objects stay as they are).
+void ReleaseTable() noexcept;
 
 // ---- One call ----------------------------------------------------------------
 

@@ -219,6 +219,7 @@ Lookup Remove(std::uintptr_t handle, Class expected, const Export& exported) noe
             Leave(*lookup.entry);
             lookup.found = Found::Refused;
             lookup.refusal = refusal;
+            lookup.sounds = lookup.entry->sounds.load();
         } else {
             Erase(lookup.serial);
             if (lookup.entry->cls == Class::Sound) {
@@ -337,6 +338,18 @@ std::uint32_t ReportLiveAtExit() noexcept {
     if (objects != nullptr) Send(objects, count, "JorvelApi.dll", "at process exit", false);
     std::free(objects);
     return static_cast<std::uint32_t>(total);
+}
+
+void ReleaseTable() noexcept {
+    AcquireSRWLockExclusive(&tableLock);
+    for (std::size_t i = 0; i < capacity; ++i) Free(slots[i]);
+    std::free(slots);
+    std::free(history);
+    slots = nullptr;
+    history = nullptr;
+    capacity = live = historyCapacity = 0;
+    nextSerial = 1;
+    ReleaseSRWLockExclusive(&tableLock);
 }
 
 // ---- The thread's current call -----------------------------------------------

@@ -47,7 +47,7 @@ void Deleted(Class cls, const Export& exported, const void* caller, Handle handl
             Line what;
             std::uint32_t id = lookup.refusal;
             if (id == JORVEL_DEBUG_MESSAGE_DEVICE_HAS_SOUNDS) {
-                const long sounds = lookup.entry->sounds.load();
+                const long sounds = lookup.sounds;
                 what.Dec(static_cast<std::uint64_t>(sounds)).Add(sounds == 1 ? " sound" : " sounds");
                 what.Add(" made on this device still live: delete them first, the device outlives its sounds");
             } else if (id == JORVEL_DEBUG_MESSAGE_LOCKED_TEXTURE_USED) {
