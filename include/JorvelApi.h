@@ -52,7 +52,7 @@
  * (DeviceSettings, SpriteVertex, StencilMode_Off, ...) remain as aliases;
  * define JORVEL_NO_SHORT_NAMES before including this header to leave them out.
  *
- * Valid C89 through C17 and C++.
+ * Valid C89 through C17 and C++98 through C++20.
  */
 #ifndef JORVEL_API_H
 #define JORVEL_API_H
@@ -649,8 +649,9 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_Gamepad_Delete(JorvelGamepad gamepad);
  * non-exclusive foreground cooperation on window.
  * Result: HRESULT, unchanged. Null handle: JORVEL_E_FAIL.
  * JORVEL_E_FAIL too once a controller is held (also after a failure past its
- * creation: delete such a gamepad), and for a null manager or one without
- * DirectInput. instanceGuid and window go to the platform unread. */
+ * creation: delete such a gamepad), for a null manager or one without
+ * DirectInput, and for a null instanceGuid, with no platform call. A non-null
+ * instanceGuid and window go to the platform unread. */
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_Initialize(JorvelGamepad gamepad, JorvelWindow window,
                                                                   JorvelGamepadManager manager,
                                                                   const JorvelGuid* instanceGuid);

@@ -9,6 +9,12 @@
  * attached through the functions below. It knows game controllers only: no
  * keyboard, no mouse, no force feedback, no buffered data.
  *
+ * DirectInput8Create is not in the module's import libraries, only in its
+ * export table: a host that links dinput8 too (for c_dfDIJoystick, say) gets
+ * the platform's DirectInput8Create from it whatever the link order, and
+ * reaches the module's with GetProcAddress, or by handing the module to the
+ * library. The functions below are in the import libraries.
+ *
  * ABI, in short:
  * - C linkage, __cdecl, undecorated names (JorvelVirtualGamepads_<Operation>);
  *   JORVEL_VIRTUAL_GAMEPADS_CALL marks the convention at each declaration.
@@ -20,8 +26,11 @@
  * - Every function may be called from any thread at any time, also while
  *   another thread reads the controllers through DirectInput: one lock inside
  *   the module orders them. No function waits for anything else.
+ * - JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST names every function once, and a
+ *   PFN_<name> function-pointer type stands beside each for hosts that look
+ *   them up with GetProcAddress.
  *
- * Valid C99 and C++.
+ * Valid C89 through C17 and C++98 through C++20.
  */
 #ifndef JORVEL_VIRTUAL_GAMEPADS_H
 #define JORVEL_VIRTUAL_GAMEPADS_H
@@ -50,8 +59,9 @@
 #define JORVEL_VIRTUAL_GAMEPADS_EXPORT JORVEL_VIRTUAL_GAMEPADS_API
 #endif
 
-/* What Attach returns when it attaches nothing. */
-#define JORVEL_VIRTUAL_GAMEPADS_FAILED ((int32_t)-1)
+/* What Attach returns when it attaches nothing: a plain int, so that neither
+   C nor C++ needs a cast. */
+#define JORVEL_VIRTUAL_GAMEPADS_FAILED (-1)
 /* A controller has 0 to 32 buttons; button k is bit k of a button mask. */
 #define JORVEL_VIRTUAL_GAMEPADS_MAX_BUTTONS 32u
 /* The longest name, in bytes without its terminator: the platform's names
@@ -85,7 +95,10 @@ JorvelVirtualGamepads_Attach(const char* name, uint32_t buttonCount, uint8_t pol
  * (bit k is button k; bits at or above the controller's button count are
  * ignored). A device object reads the axes scaled into its own range
  * (DIPROP_RANGE; the raw range until one is set), rounded to the nearest
- * value; -1 and 1 give the range's ends exactly.
+ * value with ties away from the centre, so x and -x read alike on either
+ * side of it (-0.5 and 0.5 read -1 and 1 in -1..1); 0 reads the centre, or
+ * the lower of the two middle values (32767 in 0..65535); -1 and 1 give the
+ * range's ends exactly.
  *
  * Returns 1. Returns 0 and changes nothing when `index` names no attached
  * controller (never given, or detached), or when `x` or `y` is outside -1..1
@@ -107,10 +120,13 @@ JorvelVirtualGamepads_SetRawState(int32_t index, int32_t x, int32_t y, uint32_t 
 
 /*
  * Detaches a controller, as if it were unplugged: EnumDevices no longer lists
- * it, CreateDevice no longer knows its GUID, and device objects already made
- * on it stay valid but answer as for an unplugged controller (Acquire:
- * DIERR_UNPLUGGED; GetDeviceState and Poll while acquired: DIERR_INPUTLOST,
- * once, and the device is unacquired). Its index is not given again.
+ * it, CreateDevice no longer knows its GUID, GetDeviceStatus answers
+ * DI_NOTATTACHED, and device objects already made on it stay valid but answer
+ * as Windows does for an unplugged controller: while acquired, every
+ * GetDeviceState, GetDeviceData and Poll answers DIERR_INPUTLOST until
+ * Acquire answers DIERR_UNPLUGGED, which unacquires the device (reads then
+ * answer DIERR_NOTACQUIRED); capabilities lose DIDC_ATTACHED. Its index is
+ * not given again.
  *
  * Returns 1. Returns 0 and changes nothing when `index` names no attached
  * controller (never given, or already detached).
@@ -121,5 +137,30 @@ JorvelVirtualGamepads_Detach(int32_t index);
 /* The number of controllers attached now (detached ones not counted). */
 JORVEL_VIRTUAL_GAMEPADS_EXPORT int32_t JORVEL_VIRTUAL_GAMEPADS_CALL
 JorvelVirtualGamepads_GetCount(void);
+
+/* ---- The export list ------------------------------------------------------
+ * Every function above once, in the order of the declarations: X(name) for
+ * each. DirectInput8Create, the module's other export, is the platform's. */
+
+#define JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST(X) \
+    X(JorvelVirtualGamepads_Attach)            \
+    X(JorvelVirtualGamepads_SetState)          \
+    X(JorvelVirtualGamepads_SetRawState)       \
+    X(JorvelVirtualGamepads_Detach)            \
+    X(JorvelVirtualGamepads_GetCount)
+
+/* ---- Function-pointer types ----------------------------------------------
+ * PFN_<function>: the type of each function, for hosts that load the module
+ * with LoadLibrary and look the functions up with GetProcAddress. */
+
+typedef int32_t(JORVEL_VIRTUAL_GAMEPADS_CALL* PFN_JorvelVirtualGamepads_Attach)(const char* name,
+                                                                                 uint32_t buttonCount,
+                                                                                 uint8_t polled);
+typedef uint8_t(JORVEL_VIRTUAL_GAMEPADS_CALL* PFN_JorvelVirtualGamepads_SetState)(int32_t index, float x, float y,
+                                                                                   uint32_t buttons);
+typedef uint8_t(JORVEL_VIRTUAL_GAMEPADS_CALL* PFN_JorvelVirtualGamepads_SetRawState)(int32_t index, int32_t x,
+                                                                                      int32_t y, uint32_t buttons);
+typedef uint8_t(JORVEL_VIRTUAL_GAMEPADS_CALL* PFN_JorvelVirtualGamepads_Detach)(int32_t index);
+typedef int32_t(JORVEL_VIRTUAL_GAMEPADS_CALL* PFN_JorvelVirtualGamepads_GetCount)(void);
 
 #endif /* JORVEL_VIRTUAL_GAMEPADS_H */

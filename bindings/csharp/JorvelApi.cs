@@ -664,8 +664,8 @@ namespace Jorvel
         /// call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads the
         /// capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT, unchanged.
         /// Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also after a failure past
-        /// its creation: delete such a gamepad), and for a null manager or one without DirectInput.
-        /// instanceGuid and window go to the platform unread.
+        /// its creation: delete such a gamepad), for a null manager or one without DirectInput, and for a null
+        /// instanceGuid, with no platform call. A non-null instanceGuid and window go to the platform unread.
         /// </summary>
         [DllImport(Library, EntryPoint = "Jorvel_Gamepad_Initialize", CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]
         public static extern int Jorvel_Gamepad_Initialize(IntPtr gamepad, IntPtr window, IntPtr manager, [In] ref Guid instanceGuid);
@@ -1321,8 +1321,8 @@ namespace Jorvel
         /// call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads the
         /// capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT, unchanged.
         /// Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also after a failure past
-        /// its creation: delete such a gamepad), and for a null manager or one without DirectInput.
-        /// instanceGuid and window go to the platform unread.
+        /// its creation: delete such a gamepad), for a null manager or one without DirectInput, and for a null
+        /// instanceGuid, with no platform call. A non-null instanceGuid and window go to the platform unread.
         /// </summary>
         public int Initialize(IntPtr window, GamepadManager manager, Guid instanceGuid)
         {

@@ -879,8 +879,9 @@ func (h Gamepad) Delete() {
 // call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads the
 // capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT, unchanged.
 // Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also after a failure
-// past its creation: delete such a gamepad), and for a null manager or one without DirectInput.
-// instanceGuid and window go to the platform unread.
+// past its creation: delete such a gamepad), for a null manager or one without DirectInput, and for
+// a null instanceGuid, with no platform call. A non-null instanceGuid and window go to the platform
+// unread.
 func (h Gamepad) Initialize(window Window, manager GamepadManager, instanceGuid *Guid) HResult {
 	r, _, _ := procGamepadInitialize.Call(uintptr(h), uintptr(window), uintptr(manager), uintptr(unsafe.Pointer(instanceGuid)))
 	return HResult(int32(uint32(r)))

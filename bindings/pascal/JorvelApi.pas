@@ -401,8 +401,8 @@ procedure Jorvel_Gamepad_Delete(gamepad: JorvelGamepad); cdecl; external JorvelA
 call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads the
 capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT, unchanged.
 Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also after a failure past
-its creation: delete such a gamepad), and for a null manager or one without DirectInput.
-instanceGuid and window go to the platform unread. }
+its creation: delete such a gamepad), for a null manager or one without DirectInput, and for a null
+instanceGuid, with no platform call. A non-null instanceGuid and window go to the platform unread. }
 function Jorvel_Gamepad_Initialize(gamepad: JorvelGamepad; window: JorvelWindow; manager: JorvelGamepadManager; {$IFDEF FPC}constref{$ELSE}const [Ref]{$ENDIF} instanceGuid: JorvelGuid): JorvelHResult; cdecl; external JorvelApiLibrary name 'Jorvel_Gamepad_Initialize';
 
 { Acquires the controller, polls it when it needs polling and reads its state into state. Result:

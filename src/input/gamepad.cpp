@@ -66,8 +66,10 @@ HRESULT Gamepad::Initialize(HWND window, const GamepadManager* manager, const GU
     if (manager == nullptr) return E_FAIL;
     IDirectInput8A* directInput = manager->GetDirectInput();
     if (directInput == nullptr) return E_FAIL;
+    // The platform takes the GUID by reference: a null one cannot be passed on.
+    if (instanceGuid == nullptr) return E_FAIL;
 
-    // The new device lands directly in the field; the GUID pointer goes on untested.
+    // The new device lands directly in the field.
     HRESULT result = JORVEL_PLATFORM("IDirectInput8A::CreateDevice",
                                      directInput->CreateDevice(*instanceGuid, &inputDevice, nullptr));
     if (FAILED(result)) return result;

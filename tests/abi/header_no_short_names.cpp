@@ -20,5 +20,5 @@ int jorvel_header_no_short_names_check();
 int jorvel_header_no_short_names_check() {
     const SpriteVertex own = {1.0f, 2.0f};
     const JorvelSpriteVertex library = {own.x, own.y, 0.0f, 0u, 0.0f, 0.0f};
-    return StencilMode_Off + JorvelStencilMode_Off + (library.x == own.x ? 1 : 0);
+    return static_cast<int>(StencilMode_Off) + static_cast<int>(JorvelStencilMode_Off) + (library.x == own.x ? 1 : 0);
 }

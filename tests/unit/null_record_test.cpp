@@ -225,6 +225,17 @@ const std::vector<Case>& Cases() {
          [](World& w) { return Void([&] { Jorvel_GamepadManager_GetDeviceInfo(w.manager, 7, nullptr); }); },
          kNoResult,
          {}},
+        {"Gamepad_Initialize, null GUID",
+         [](World& w) { w.MakeGamepad(false); },
+         [](World& w) { return int64_t{Jorvel_Gamepad_Initialize(w.gamepad, Window(), w.manager, nullptr)}; },
+         kFail,
+         {},
+         [](World& w) {
+             // Nothing was made: the same gamepad opens the listed controller.
+             JorvelGamepadDeviceInfo info{};
+             Jorvel_GamepadManager_GetDeviceInfo(w.manager, 0, &info);
+             EXPECT_EQ(Jorvel_Gamepad_Initialize(w.gamepad, Window(), w.manager, &info.instanceGuid), 0);
+         }},
         {"Gamepad_GetState, null record, gamepad with its device",
          [](World& w) { w.MakeGamepad(true); },
          [](World& w) { return int64_t{Jorvel_Gamepad_GetState(w.gamepad, nullptr)}; },

@@ -195,8 +195,9 @@ inline bool Near(uint32_t actual, uint32_t expected, int tolerance = 6) {
 
 // Ends the frame and reads the window's area of the screen. Wine presents
 // on a thread of its own, so the screen is read until it has changed from the
-// last frame read and then holds still; a frame equal to the last one is
-// read once the wait runs out.
+// last frame read and then holds still for two reads in a row (on a loaded
+// machine a present can stall half-way for one); a frame equal to the last
+// one is read once the wait runs out.
 inline Screen PresentAndCapture(Device& device) {
     host::Jorvel& api = device.api;
     api.Jorvel_GraphicsDevice_EndScene(device.handle);
@@ -204,14 +205,15 @@ inline Screen PresentAndCapture(Device& device) {
     const int width = static_cast<int>(device.width);
     const int height = static_cast<int>(device.height);
     Screen screen = Screen::Capture(width, height);
+    int stillReads = 0;
     for (int waited = 0; waited < 3000; waited += 40) {
         host::PumpMessages();
         Sleep(40);
         Screen next = Screen::Capture(width, height);
         const bool changed = device.lastScreen.empty() || !device.lastScreen.Equals(next);
-        const bool still = next.Equals(screen);
+        stillReads = next.Equals(screen) ? stillReads + 1 : 0;
         screen = std::move(next);
-        if (changed && still) break;
+        if (changed && stillReads >= 2) break;
     }
     device.lastScreen = screen;
     return screen;

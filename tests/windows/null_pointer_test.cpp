@@ -153,6 +153,8 @@ TEST_CASE("null records on the controller list and on gamepads are refused") {
     api.Jorvel_GamepadManager_GetDeviceInfo(manager, static_cast<uint32_t>(count), nullptr);
     JorvelGamepad empty = api.Jorvel_Gamepad_New();
     CHECK(api.Jorvel_Gamepad_GetState(empty, nullptr) == kFail);
+    // A null GUID is not handed on (the platform would answer E_POINTER).
+    CHECK(api.Jorvel_Gamepad_Initialize(empty, window.Handle(), manager, nullptr) == kFail);
     api.Jorvel_Gamepad_Delete(empty);
     api.Jorvel_GamepadManager_Delete(manager);
 
@@ -166,6 +168,10 @@ TEST_CASE("null records on the controller list and on gamepads are refused") {
     JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
     JorvelGuid guid;
     std::memcpy(&guid, &stand_in::kPadOne, sizeof guid);
+    // A null GUID: refused before any platform call, and the gamepad still opens.
+    standIn.clear();
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == kFail);
+    CHECK(standIn.Lines().empty());
     REQUIRE(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &guid) == 0);
     standIn.clear();
     CHECK(api.Jorvel_Gamepad_GetState(gamepad, nullptr) == kFail);

@@ -1,156 +1,26 @@
 // JorvelVirtualGamepads.dll: the real JorvelApi.dll reading controllers the
 // test attaches and drives, and the module's DirectInput interface driven
 // directly with layouts of its own. The host links the module's import
-// library, as a C host outside the project would.
-#define DIRECTINPUT_VERSION 0x0800
-#include <windows.h>
-
-#include <initguid.h>  // this host defines the DirectInput GUIDs it uses
-
-#include <dinput.h>
-
+// library and dinput8's, as a C host outside the project would.
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "JorvelVirtualGamepads.h"
-#include "doctest_main.h"
-#include "host.h"
+#include "virtual_gamepads.h"
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
-constexpr JorvelHResult kNotRegistered = static_cast<JorvelHResult>(0x80040154u);  // REGDB_E_CLASSNOTREG
-constexpr JorvelHResult kUnplugged = static_cast<JorvelHResult>(0x80040209u);      // DIERR_UNPLUGGED
-
-bool AllBytesAre(const void* data, size_t size, unsigned char value) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != value) return false;
-    return true;
-}
-
-GUID ToGuid(const JorvelGuid& guid) {
-    GUID platform;
-    std::memcpy(&platform, &guid, sizeof platform);
-    return platform;
-}
-
-// One test's controllers, managers and gamepads, all given back at its end,
-// so that every test case starts with no controller attached.
-struct Fixture {
-    host::Jorvel& api = host::Api();
-    HMODULE module = GetModuleHandleA("JorvelVirtualGamepads.dll");
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    host::Window window{160, 120, "JorvelVirtualGamepads test"};
-    std::vector<int32_t> attached;
-    std::vector<JorvelGamepadManager> managers;
-    std::vector<JorvelGamepad> gamepads;
-
-    Fixture() {
-        REQUIRE(api.module != nullptr);
-        REQUIRE(module != nullptr);
-        REQUIRE(JorvelVirtualGamepads_GetCount() == 0);
-    }
-    ~Fixture() {
-        for (JorvelGamepad gamepad : gamepads) api.Jorvel_Gamepad_Delete(gamepad);
-        for (JorvelGamepadManager manager : managers) api.Jorvel_GamepadManager_Delete(manager);
-        for (int32_t index : attached) JorvelVirtualGamepads_Detach(index);
-    }
-
-    int32_t Attach(const char* name, uint32_t buttons, bool polled) {
-        const int32_t index = JorvelVirtualGamepads_Attach(name, buttons, polled ? 1 : 0);
-        REQUIRE(index >= 0);
-        attached.push_back(index);
-        return index;
-    }
-
-    // A manager over the module: the controllers attached now.
-    JorvelGamepadManager List() {
-        JorvelGamepadManager manager = api.Jorvel_GamepadManager_New();
-        managers.push_back(manager);
-        REQUIRE(api.Jorvel_GamepadManager_Initialize(manager, module, instance) == 0);
-        return manager;
-    }
-
-    JorvelGamepadDeviceInfo Info(JorvelGamepadManager manager, uint32_t index) {
-        JorvelGamepadDeviceInfo info;
-        api.Jorvel_GamepadManager_GetDeviceInfo(manager, index, &info);
-        return info;
-    }
-
-    // A gamepad on record `index` of the manager's list.
-    JorvelGamepad Open(JorvelGamepadManager manager, uint32_t index) {
-        const JorvelGamepadDeviceInfo info = Info(manager, index);
-        JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
-        gamepads.push_back(gamepad);
-        REQUIRE(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &info.instanceGuid) == 0);
-        return gamepad;
-    }
-
-    JorvelGamepadState Read(JorvelGamepad gamepad) {
-        JorvelGamepadState state;
-        std::memset(&state, 0x55, sizeof state);
-        CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == 0);
-        return state;
-    }
-};
-
-// The module's DirectInput object, reached as the library reaches it.
-struct DirectInput {
-    IDirectInput8A* object = nullptr;
-
-    explicit DirectInput(HMODULE module) {
-        using Factory = HRESULT(WINAPI*)(HINSTANCE, DWORD, REFIID, LPVOID*, LPUNKNOWN);
-        auto create =
-            reinterpret_cast<Factory>(reinterpret_cast<void (*)()>(GetProcAddress(module, "DirectInput8Create")));
-        REQUIRE((create != nullptr));
-        REQUIRE(create(GetModuleHandleA(nullptr), 0x0800, IID_IDirectInput8A, reinterpret_cast<void**>(&object),
-                       nullptr) == DI_OK);
-    }
-    ~DirectInput() { object->Release(); }
-
-    static BOOL CALLBACK Collect(LPCDIDEVICEINSTANCEA device, LPVOID context) {
-        static_cast<std::vector<DIDEVICEINSTANCEA>*>(context)->push_back(*device);
-        return DIENUM_CONTINUE;
-    }
-
-    std::vector<DIDEVICEINSTANCEA> Devices(DWORD type = DI8DEVCLASS_GAMECTRL, DWORD flags = DIEDFL_ATTACHEDONLY) {
-        std::vector<DIDEVICEINSTANCEA> devices;
-        CHECK(object->EnumDevices(type, Collect, &devices, flags) == DI_OK);
-        return devices;
-    }
-
-    // A device on the attached controller with this name.
-    IDirectInputDevice8A* Create(const char* name) {
-        for (const DIDEVICEINSTANCEA& device : Devices()) {
-            if (std::strcmp(device.tszInstanceName, name) != 0) continue;
-            IDirectInputDevice8A* created = nullptr;
-            REQUIRE(object->CreateDevice(device.guidInstance, &created, nullptr) == DI_OK);
-            return created;
-        }
-        FAIL("no controller named ", name);
-        return nullptr;
-    }
-};
-
-// The joystick-like layout of the library's own data format, for devices
-// driven directly: X, Y, then 16 buttons.
-DIOBJECTDATAFORMAT kGamepadObjects[18];
-const DIDATAFORMAT& GamepadFormat() {
-    static const DIDATAFORMAT format = [] {
-        kGamepadObjects[0] = {&GUID_XAxis, 0, DIDFT_OPTIONAL | DIDFT_ANYINSTANCE | DIDFT_ABSAXIS, 0};
-        kGamepadObjects[1] = {&GUID_YAxis, 4, DIDFT_OPTIONAL | DIDFT_ANYINSTANCE | DIDFT_ABSAXIS, 0};
-        for (DWORD k = 0; k < 16; ++k)
-            kGamepadObjects[2 + k] = {nullptr, 8 + k, DIDFT_OPTIONAL | DIDFT_ANYINSTANCE | DIDFT_BUTTON, 0};
-        return DIDATAFORMAT{sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT), DIDF_ABSAXIS, 24, 18, kGamepadObjects};
-    }();
-    return format;
-}
+using pads::AllBytesAre;
+using pads::Com;
+using pads::DirectInput;
+using pads::Fixture;
+using pads::GamepadFormat;
+using pads::kFail;
+using pads::kNotRegistered;
+using pads::kUnplugged;
+using pads::ToGuid;
 
 TEST_CASE_FIXTURE(Fixture, "the library lists the attached controllers in attach order, with their GUIDs and names") {
     Attach("First Pad", 12, false);
@@ -254,7 +124,8 @@ TEST_CASE_FIXTURE(Fixture, "a polled controller reports a new state only after P
     };
     for (const Case& c : {Case{"Polled Pad", polled, true}, Case{"Live Pad", live, false}}) {
         CAPTURE(c.name);
-        IDirectInputDevice8A* device = direct.Create(c.name);
+        Com<IDirectInputDevice8A> device;
+        direct.Create(c.name, device);
         DIDEVCAPS caps{};
         caps.dwSize = sizeof caps;
         REQUIRE(device->GetCapabilities(&caps) == DI_OK);
@@ -280,7 +151,6 @@ TEST_CASE_FIXTURE(Fixture, "a polled controller reports a new state only after P
             CHECK(read.y == 65535);
             CHECK(read.buttons[1] == 0x80);
         }
-        device->Release();
     }
 }
 
@@ -292,7 +162,8 @@ BOOL CALLBACK CollectObject(LPCDIDEVICEOBJECTINSTANCEA object, LPVOID context) {
 TEST_CASE_FIXTURE(Fixture, "a data format of the host's own is honoured object by object") {
     const int32_t pad = Attach("Layout Pad", 4, false);
     DirectInput direct(module);
-    IDirectInputDevice8A* device = direct.Create("Layout Pad");
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Layout Pad", device);
 
     // Objects in another order, by GUID, by kind and by instance number, with
     // optional ones the controller lacks or has already given.
@@ -352,20 +223,29 @@ TEST_CASE_FIXTURE(Fixture, "a data format of the host's own is honoured object b
     CHECK(data[17] == 0);     // button 1
     CHECK(AllBytesAre(data + 1, 3, 0));
     CHECK(AllBytesAre(data + 8, 4, 0));
-    CHECK(AllBytesAre(data + 18, 10, 0));  // optional objects it has not: zero
+    CHECK(AllBytesAre(data + 18, 2, 0));    // optional buttons it has not: zero
+    CHECK(AllBytesAre(data + 20, 4, 0xFF));  // an optional hat it has not: centred
+    CHECK(AllBytesAre(data + 24, 4, 0));
 
     CHECK(device->SetDataFormat(&format) == DIERR_ACQUIRED);
-    CHECK(device->SetProperty(DIPROP_RANGE, &range.diph) == DIERR_ACQUIRED);
+    // A range may change while acquired, as on Windows.
+    range.diph.dwObj = 12;
+    range.lMin = -100;
+    range.lMax = 100;
+    REQUIRE(device->SetProperty(DIPROP_RANGE, &range.diph) == DI_OK);
+    REQUIRE(device->GetDeviceState(sizeof data, data) == DI_OK);
+    std::memcpy(&x, data + 12, 4);
+    CHECK(x == 100);
     REQUIRE(device->Unacquire() == DI_OK);
     CHECK(device->Unacquire() == DI_NOEFFECT);
     CHECK(device->GetDeviceState(sizeof data, data) == DIERR_NOTACQUIRED);
-    device->Release();
 }
 
 TEST_CASE_FIXTURE(Fixture, "data formats the controller cannot serve are refused") {
     Attach("Strict Pad", 4, false);
     DirectInput direct(module);
-    IDirectInputDevice8A* device = direct.Create("Strict Pad");
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Strict Pad", device);
 
     struct Case {
         const char* what;
@@ -398,15 +278,17 @@ TEST_CASE_FIXTURE(Fixture, "data formats the controller cannot serve are refused
     DIDATAFORMAT wrongSize = GamepadFormat();
     wrongSize.dwObjSize = 12;
     CHECK(device->SetDataFormat(&wrongSize) == DIERR_INVALIDPARAM);
-    device->Release();
 }
 
 TEST_CASE_FIXTURE(Fixture, "cooperative levels: checked flags and windows, exclusive access for one device") {
     Attach("Shared Pad", 4, false);
     DirectInput direct(module);
-    IDirectInputDevice8A* first = direct.Create("Shared Pad");
-    IDirectInputDevice8A* second = direct.Create("Shared Pad");
-    for (IDirectInputDevice8A* device : {first, second}) REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
+    Com<IDirectInputDevice8A> first;
+    Com<IDirectInputDevice8A> second;
+    direct.Create("Shared Pad", first);
+    direct.Create("Shared Pad", second);
+    for (IDirectInputDevice8A* device : {first.get(), second.get()})
+        REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
 
     CHECK(first->SetCooperativeLevel(window.Handle(), DISCL_EXCLUSIVE | DISCL_NONEXCLUSIVE | DISCL_BACKGROUND) ==
           DIERR_INVALIDPARAM);
@@ -420,9 +302,8 @@ TEST_CASE_FIXTURE(Fixture, "cooperative levels: checked flags and windows, exclu
     CHECK(second->Acquire() == DIERR_OTHERAPPHASPRIO);
     REQUIRE(first->Unacquire() == DI_OK);
     CHECK(second->Acquire() == DI_OK);
-    second->Release();  // gives the controller up with the device
+    CHECK(second.Release() == 0);  // gives the controller up with the device
     CHECK(first->Acquire() == DI_OK);
-    first->Release();
 }
 
 TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplugged one") {
@@ -434,7 +315,8 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
     CHECK(Read(gamepad).x == 1000);
 
     DirectInput direct(module);
-    IDirectInputDevice8A* device = direct.Create("Leaving Pad");
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Leaving Pad", device);
     REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
     REQUIRE(device->Acquire() == DI_OK);
 
@@ -454,30 +336,36 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
     // the GUID be opened again.
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(manager) == 1);
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(List()) == 0);
-    JorvelGamepad again = api.Jorvel_Gamepad_New();
-    gamepads.push_back(again);
+    JorvelGamepad again = NewGamepad();
     CHECK(api.Jorvel_Gamepad_Initialize(again, window.Handle(), manager, &info.instanceGuid) == kNotRegistered);
 
-    // Directly: the acquired device loses its input once, then is unplugged.
+    // Directly, as Windows answers: the acquired device has lost its input
+    // on every read until Acquire says it is unplugged.
     JorvelGamepadState state;
-    CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_INPUTLOST);
+    for (int read = 0; read < 2; ++read) {
+        CAPTURE(read);
+        CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_INPUTLOST);
+        DWORD count = 1;
+        DIDEVICEOBJECTDATA data;
+        CHECK(device->GetDeviceData(sizeof data, &data, &count, DIGDD_PEEK) == DIERR_INPUTLOST);
+        CHECK(device->Poll() == DIERR_INPUTLOST);
+    }
+    CHECK(device->Acquire() == DIERR_UNPLUGGED);
     CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_NOTACQUIRED);
     CHECK(device->Poll() == DIERR_NOTACQUIRED);
-    CHECK(device->Acquire() == DIERR_UNPLUGGED);
+    CHECK(device->Unacquire() == DI_NOEFFECT);
     DIDEVCAPS caps{};
     caps.dwSize = sizeof caps;
     REQUIRE(device->GetCapabilities(&caps) == DI_OK);
     CHECK((caps.dwFlags & DIDC_ATTACHED) == 0);
     CHECK(direct.object->GetDeviceStatus(ToGuid(info.instanceGuid)) == DI_NOTATTACHED);
     CHECK(direct.Devices().empty());
-    device->Release();
 }
 
 TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's not-registered result and the gamepad stays empty") {
     Attach("Known Pad", 4, false);
     JorvelGamepadManager manager = List();
-    JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
-    gamepads.push_back(gamepad);
+    JorvelGamepad gamepad = NewGamepad();
     const JorvelGuid nobody = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == kNotRegistered);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
@@ -496,6 +384,23 @@ TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's not-registered r
     CHECK(direct.object->GetDeviceStatus(ToGuid(nobody)) == DIERR_DEVICENOTREG);
 }
 
+TEST_CASE_FIXTURE(Fixture, "a null GUID is refused by the library before the module, and by the module itself") {
+    Attach("Known Pad", 4, false);
+    JorvelGamepadManager manager = List();
+    JorvelGamepad gamepad = NewGamepad();
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == kFail);
+    CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
+    const JorvelGamepadDeviceInfo known = Info(manager, 0);
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);
+
+    // Called as a C host can call them, with a null pointer for the GUID.
+    DirectInput direct(module);
+    IDirectInputDevice8A* device = reinterpret_cast<IDirectInputDevice8A*>(1);
+    CHECK(pads::CallWithNullGuid(direct.object.get(), pads::kCreateDeviceSlot, &device, LPUNKNOWN{}) == E_POINTER);
+    CHECK(device == nullptr);
+    CHECK(pads::CallWithNullGuid(direct.object.get(), pads::kGetDeviceStatusSlot) == E_POINTER);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a controller attached after the manager listed is not in its list, yet can be opened") {
     Attach("Early Pad", 4, false);
     JorvelGamepadManager manager = List();
@@ -512,8 +417,7 @@ TEST_CASE_FIXTURE(Fixture, "a controller attached after the manager listed is no
     const JorvelGamepadDeviceInfo info = Info(later, 1);
     CHECK(std::string(info.instanceName) == "Late Pad");
     // The first manager's DirectInput object knows it: only its list is old.
-    JorvelGamepad gamepad = api.Jorvel_Gamepad_New();
-    gamepads.push_back(gamepad);
+    JorvelGamepad gamepad = NewGamepad();
     REQUIRE(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &info.instanceGuid) == 0);
     REQUIRE(JorvelVirtualGamepads_SetState(late, -1, 0, 0x20) == 1);
     const JorvelGamepadState state = Read(gamepad);
@@ -554,7 +458,8 @@ TEST_CASE_FIXTURE(Fixture, "the host interface refuses what it cannot attach or 
     CHECK(std::string(devices[0].tszInstanceName) == longest);
 
     const int32_t pad = attached[1];  // 32 buttons
-    IDirectInputDevice8A* device = direct.Create("Pad");
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Pad", device);
     REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
     REQUIRE(device->Acquire() == DI_OK);
     REQUIRE(JorvelVirtualGamepads_SetState(pad, 0.5f, 0.5f, 0x3) == 1);
@@ -582,7 +487,6 @@ TEST_CASE_FIXTURE(Fixture, "the host interface refuses what it cannot attach or 
     CHECK(state.buttons[0] == 0x80);
     CHECK(state.buttons[1] == 0x80);
     CHECK(state.buttons[2] == 0);
-    device->Release();
 }
 
 // Sets whole states, each with x equal to y and every button pressed or none,
@@ -624,6 +528,138 @@ TEST_CASE_FIXTURE(Fixture, "states set on another thread are read whole") {
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
     CHECK(torn == 0);
+}
+
+TEST_CASE_FIXTURE(Fixture, "the standard joystick formats read the hats the controller lacks as centred") {
+    const int32_t pad = Attach("Classic Pad", 8, false);
+    DirectInput direct(module);
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Classic Pad", device);
+    REQUIRE(JorvelVirtualGamepads_SetState(pad, -1, 1, 0x81) == 1);
+
+    // c_dfDIJoystick2 extends c_dfDIJoystick: the first 80 bytes agree.
+    struct Format {
+        const char* name;
+        const DIDATAFORMAT* format;
+        DWORD size;
+    };
+    for (const Format& f : {Format{"c_dfDIJoystick", &c_dfDIJoystick, sizeof(DIJOYSTATE)},
+                            Format{"c_dfDIJoystick2", &c_dfDIJoystick2, sizeof(DIJOYSTATE2)}}) {
+        CAPTURE(f.name);
+        REQUIRE(device->SetDataFormat(f.format) == DI_OK);
+        REQUIRE(device->Acquire() == DI_OK);
+        DIJOYSTATE2 state;
+        std::memset(&state, 0x55, sizeof state);
+        REQUIRE(device->GetDeviceState(f.size, &state) == DI_OK);
+        CHECK(state.lX == 0);
+        CHECK(state.lY == 65535);
+        CHECK(state.lZ == 0);
+        CHECK(state.lRz == 0);
+        CHECK(AllBytesAre(state.rglSlider, sizeof state.rglSlider, 0));
+        for (DWORD hat : state.rgdwPOV) CHECK(hat == 0xFFFFFFFFu);  // centred, not "pushed north"
+        CHECK(state.rgbButtons[0] == 0x80);
+        CHECK(state.rgbButtons[7] == 0x80);
+        CHECK(AllBytesAre(state.rgbButtons + 1, 6, 0));
+        CHECK(AllBytesAre(state.rgbButtons + 8, (f.size == sizeof(DIJOYSTATE) ? 32 : 128) - 8, 0));
+        if (f.size == sizeof(DIJOYSTATE2))
+            CHECK(AllBytesAre(&state.lVX, sizeof state - offsetof(DIJOYSTATE2, lVX), 0));
+        REQUIRE(device->Unacquire() == DI_OK);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "axis values are symmetric about the centre of the range") {
+    const int32_t pad = Attach("Even Pad", 0, false);
+    DirectInput direct(module);
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Even Pad", device);
+    REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
+
+    struct Case {
+        float x;
+        LONG min, max;
+        LONG read;
+    };
+    const Case cases[] = {
+        {-0.5f, -1, 1, -1}, {0.5f, -1, 1, 1},         {0.0f, -1, 1, 0},        {-0.5f, 0, 6, 1},
+        {0.5f, 0, 6, 5},    {0.0f, 0, 65535, 32767}, {-1.0f, 0, 65535, 0},    {1.0f, 0, 65535, 65535},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.x);
+        CAPTURE(c.min);
+        CAPTURE(c.max);
+        DIPROPRANGE range{};
+        range.diph = {sizeof range, sizeof range.diph, 0, DIPH_DEVICE};
+        range.lMin = c.min;
+        range.lMax = c.max;
+        REQUIRE(device->SetProperty(DIPROP_RANGE, &range.diph) == DI_OK);
+        REQUIRE(JorvelVirtualGamepads_SetState(pad, c.x, -c.x, 0) == 1);
+        REQUIRE(device->Acquire() == DI_OK);
+        JorvelGamepadState state;
+        REQUIRE(device->GetDeviceState(sizeof state, &state) == DI_OK);
+        CHECK(state.x == c.read);
+        CHECK(state.y == (c.x == 0 ? c.read : c.min + c.max - c.read));
+        REQUIRE(device->Unacquire() == DI_OK);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "another window taking the foreground: the input is lost once, then Acquire refuses") {
+    const int32_t pad = Attach("Focus Pad", 4, false);
+    JorvelGamepad gamepad = Open(List(), 0);  // the library asks for foreground cooperation
+    REQUIRE(JorvelVirtualGamepads_SetState(pad, 1, 0, 1) == 1);
+    CHECK(Read(gamepad).x == 1000);
+
+    DirectInput direct(module);
+    Com<IDirectInputDevice8A> device;
+    direct.Create("Focus Pad", device);
+    REQUIRE(device->SetDataFormat(&GamepadFormat()) == DI_OK);
+    REQUIRE(device->SetCooperativeLevel(window.Handle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) == DI_OK);
+    REQUIRE(device->Acquire() == DI_OK);
+    JorvelGamepadState state;
+    REQUIRE(device->GetDeviceState(sizeof state, &state) == DI_OK);
+    {
+        host::Window other{80, 60, "Another window"};
+        REQUIRE(GetForegroundWindow() == other.Handle());
+        CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_INPUTLOST);
+        CHECK(device->GetDeviceState(sizeof state, &state) == DIERR_NOTACQUIRED);
+        CHECK(device->Acquire() == DIERR_OTHERAPPHASPRIO);
+
+        // Through the library: the platform's answer and a cleared record, on every read.
+        for (int read = 0; read < 2; ++read) {
+            std::memset(&state, 0x55, sizeof state);
+            CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == DIERR_OTHERAPPHASPRIO);
+            CHECK(AllBytesAre(&state, sizeof state, 0));
+        }
+    }
+    SetForegroundWindow(window.Handle());
+    host::PumpMessages();
+    REQUIRE(GetForegroundWindow() == window.Handle());
+    CHECK(Read(gamepad).x == 1000);
+    CHECK(device->Acquire() == DI_OK);
+}
+
+TEST_CASE("a host linking dinput8 too gets the platform's DirectInput8Create, whatever the link order") {
+    // This host links the module's import library first: were DirectInput8Create
+    // in it, the call below would reach the module.
+    HMODULE dinput8 = GetModuleHandleA("dinput8.dll");
+    REQUIRE(dinput8 != nullptr);
+    Com<IDirectInput8A> platform;
+    REQUIRE(DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A, platform.OutVoid(),
+                               nullptr) == DI_OK);
+    HMODULE owner = nullptr;
+    REQUIRE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               *reinterpret_cast<LPCSTR*>(platform.get()), &owner));
+    CHECK(owner == dinput8);
+
+    // The module's is reached by name.
+    HMODULE module = GetModuleHandleA("JorvelVirtualGamepads.dll");
+    REQUIRE(module != nullptr);
+    pads::Factory create = pads::ModuleFactory(module);
+    REQUIRE((create != nullptr));
+    Com<IDirectInput8A> virtualPads;
+    REQUIRE(create(GetModuleHandleA(nullptr), 0x0800, &IID_IDirectInput8A, virtualPads.OutVoid(), nullptr) == DI_OK);
+    REQUIRE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               *reinterpret_cast<LPCSTR*>(virtualPads.get()), &owner));
+    CHECK(owner == module);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 /*
  * A MinGW host of the virtual game controllers, linked against both import
- * libraries: it attaches a controller through the module's C interface, hands
- * the module to JorvelApi in place of dinput8.dll and reads back the states it
- * sets. DirectInput8Create is called as the platform's header declares it
- * (__stdcall), through the module's import library. Built once through the
- * CMake package and once by a plain compiler command.
+ * libraries and dinput8's (for the platform's data formats), the module's
+ * before dinput8's: it attaches a controller through the module's C
+ * interface, hands the module to JorvelApi in place of dinput8.dll and reads
+ * back the states it sets. DirectInput8Create linked by name is the
+ * platform's whatever the link order; the module's is looked up by name, as
+ * the library looks it up. Built once through the CMake package and once by a
+ * plain compiler command.
  */
 #include <stdio.h>
 #include <string.h>
@@ -50,15 +52,51 @@ static BOOL CALLBACK count_device(LPCDIDEVICEINSTANCEA device, LPVOID context)
     return DIENUM_CONTINUE;
 }
 
-/* DirectInput8Create through the import library: the attached controller is
-   listed. */
-static int check_direct_input(void)
+typedef HRESULT(WINAPI* Factory)(HINSTANCE instance, DWORD version, REFIID iid, LPVOID* object, LPUNKNOWN outer);
+
+/* The module a COM object's methods live in. */
+static HMODULE owner_of(void* object)
 {
+    HMODULE owner = NULL;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       (LPCSTR)((IDirectInput8A*)object)->lpVtbl->Release, &owner);
+    return owner;
+}
+
+/* DirectInput8Create linked by name is dinput8's; the module's, looked up by
+   name, lists the attached controller and answers the version check as the
+   platform does. */
+static int check_direct_input(HMODULE module)
+{
+    static const struct {
+        DWORD version;
+        HRESULT result;
+    } versions[] = {
+        {0x0801, DIERR_OLDDIRECTINPUTVERSION},
+        {0x07FF, DIERR_BETADIRECTINPUTVERSION},
+        {0x0700, DIERR_BETADIRECTINPUTVERSION},
+        {0, DIERR_NOTINITIALIZED},
+    };
+    Factory create = (Factory)(void (*)(void))GetProcAddress(module, "DirectInput8Create");
     IDirectInput8A* direct_input = NULL;
     int listed = 0;
+    unsigned i;
+
     CHECK(DirectInput8Create(GetModuleHandleA(NULL), DIRECTINPUT_VERSION, &IID_IDirectInput8A,
                              (void**)&direct_input, NULL) == DI_OK);
-    CHECK(direct_input != NULL);
+    CHECK(owner_of(direct_input) == GetModuleHandleA("dinput8.dll"));
+    IDirectInput8_Release(direct_input);
+
+    CHECK(create != NULL);
+    for (i = 0; i < sizeof versions / sizeof versions[0]; ++i) {
+        direct_input = (IDirectInput8A*)1;
+        CHECK(create(GetModuleHandleA(NULL), versions[i].version, &IID_IDirectInput8A, (void**)&direct_input,
+                     NULL) == versions[i].result);
+        CHECK(direct_input == NULL);
+    }
+    CHECK(create(GetModuleHandleA(NULL), DIRECTINPUT_VERSION, &IID_IDirectInput8A, (void**)&direct_input, NULL) ==
+          DI_OK);
+    CHECK(owner_of(direct_input) == module);
     CHECK(IDirectInput8_EnumDevices(direct_input, DI8DEVCLASS_GAMECTRL, count_device, &listed,
                                     DIEDFL_ATTACHEDONLY) == DI_OK);
     CHECK(IDirectInput8_Release(direct_input) == 0);
@@ -90,11 +128,12 @@ static int check_gamepads(HWND window)
 
     CHECK(module != NULL);
     CHECK(JorvelVirtualGamepads_GetCount() == 0);
+    CHECK(JorvelVirtualGamepads_Attach(NULL, kButtons, 0) == JORVEL_VIRTUAL_GAMEPADS_FAILED);
     pad = JorvelVirtualGamepads_Attach(kName, kButtons, 0);
     CHECK(pad >= 0);
     CHECK(JorvelVirtualGamepads_GetCount() == 1);
 
-    failed = check_direct_input();
+    failed = check_direct_input(module);
     if (failed) return failed;
 
     manager = Jorvel_GamepadManager_New();
@@ -104,6 +143,7 @@ static int check_gamepads(HWND window)
     CHECK(strcmp(info.instanceName, kName) == 0);
 
     gamepad = Jorvel_Gamepad_New();
+    CHECK(Jorvel_Gamepad_Initialize(gamepad, window, manager, NULL) == JORVEL_E_FAIL);
     CHECK(Jorvel_Gamepad_Initialize(gamepad, window, manager, &info.instanceGuid) == 0);
     CHECK(Jorvel_Gamepad_GetButtonCount(gamepad) == kButtons);
 

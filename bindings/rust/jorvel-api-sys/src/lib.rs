@@ -525,8 +525,9 @@ extern "C" {
     /// the call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads
     /// the capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT,
     /// unchanged. Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also
-    /// after a failure past its creation: delete such a gamepad), and for a null manager or one
-    /// without DirectInput. instanceGuid and window go to the platform unread.
+    /// after a failure past its creation: delete such a gamepad), for a null manager or one without
+    /// DirectInput, and for a null instanceGuid, with no platform call. A non-null instanceGuid and
+    /// window go to the platform unread.
     pub fn Jorvel_Gamepad_Initialize(gamepad: JorvelGamepad, window: JorvelWindow, manager: JorvelGamepadManager, instanceGuid: *const JorvelGuid) -> JorvelHResult;
     /// Acquires the controller, polls it when it needs polling and reads its state into state.
     /// Result: HRESULT, unchanged. Null handle: JORVEL_E_FAIL, state untouched. Without a

@@ -417,8 +417,9 @@ impl Gamepad {
     /// the call: sets the gamepad data format, the range -1000..1000 on every absolute axis, reads
     /// the capabilities and sets non-exclusive foreground cooperation on window. Result: HRESULT,
     /// unchanged. Null handle: JORVEL_E_FAIL. JORVEL_E_FAIL too once a controller is held (also
-    /// after a failure past its creation: delete such a gamepad), and for a null manager or one
-    /// without DirectInput. instanceGuid and window go to the platform unread.
+    /// after a failure past its creation: delete such a gamepad), for a null manager or one without
+    /// DirectInput, and for a null instanceGuid, with no platform call. A non-null instanceGuid and
+    /// window go to the platform unread.
     pub fn initialize(&self, window: sys::JorvelWindow, manager: &GamepadManager, instance_guid: &JorvelGuid) -> JorvelHResult {
         unsafe { sys::Jorvel_Gamepad_Initialize(self.as_raw(), window, manager.as_raw(), instance_guid) }
     }
