@@ -1,6 +1,7 @@
 // Sprite frames drawn through JorvelApi.dll against the same frames drawn by
 // calling Direct3D 9 directly, alternating in one process, and the heap
-// allocations the DLL makes per frame.
+// allocations the DLL makes per frame; then the debug DLL's frames against
+// the release DLL's.
 //
 //   tests/windows/wine-env.sh setup STATE ARCH        (ARCH: win32 or win64)
 //   tests/windows/wine-env.sh run STATE build/ARCH/graphics_bench.exe [frames]
@@ -140,6 +141,63 @@ void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const gfx
     timing.draw.push_back(drawEnd - drawStart);
 }
 
+// The debug DLL (debug\JorvelApi.dll beside this bench) against the release
+// DLL, the same frames alternating in blocks as above. The debug DLL checks
+// every call and scans every index of each run.
+void CompareDebugDll(host::Jorvel& release, const bench::DllDevice& releaseDevice, HMODULE d3d9, int frames) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::strcpy(std::strrchr(path, '\\') + 1, "debug\\JorvelApi.dll");
+    host::Jorvel debug(path);
+    if (debug.module == nullptr || !debug.missing.empty()) {
+        std::printf("no debug DLL at %s: its figures are left out\n", path);
+        return;
+    }
+    host::Window debugWindow(kWidth, kHeight, "through the debug DLL");
+    const bench::DllDevice debugDevice = bench::OpenDllDevice(debug, d3d9, debugWindow.Handle(), kWidth, kHeight);
+    if (debugDevice.device == nullptr) return;
+
+    std::printf("\ndebug DLL against the release DLL (every call checked, every index of each run scanned)\n");
+    std::printf("%7s  %14s  %12s  %6s  %14s  %12s  %6s\n", "sprites", "release frame", "debug frame", "ratio",
+                "release draw", "debug draw", "ratio");
+    for (uint32_t count : {1024u, 16384u}) {
+        const gfx::Sprites arrays = gfx::Grid(count, 128);
+        constexpr int kSettle = 3;
+        constexpr int kBlock = 10;
+        Timing releaseTiming;
+        Timing debugTiming;
+        std::vector<double> releaseBlocks;
+        std::vector<double> debugBlocks;
+        long ignoredAllocations = 0;
+        for (int round = 0; round * kBlock < frames; ++round) {
+            host::PumpMessages();
+            Timing ignored;
+            for (int i = 0; i < kSettle; ++i)
+                DllFrame(release, releaseDevice.device, releaseDevice.texture, arrays, count, ignored, ignoredAllocations);
+            double start = Now();
+            for (int i = 0; i < kBlock; ++i)
+                DllFrame(release, releaseDevice.device, releaseDevice.texture, arrays, count, releaseTiming,
+                         ignoredAllocations);
+            releaseBlocks.push_back((Now() - start) / kBlock);
+            for (int i = 0; i < kSettle; ++i)
+                DllFrame(debug, debugDevice.device, debugDevice.texture, arrays, count, ignored, ignoredAllocations);
+            start = Now();
+            for (int i = 0; i < kBlock; ++i)
+                DllFrame(debug, debugDevice.device, debugDevice.texture, arrays, count, debugTiming,
+                         ignoredAllocations);
+            debugBlocks.push_back((Now() - start) / kBlock);
+        }
+        const double releaseFrame = bench::Median(releaseBlocks);
+        const double debugFrame = bench::Median(debugBlocks);
+        const double releaseDraw = bench::Median(releaseTiming.draw);
+        const double debugDraw = bench::Median(debugTiming.draw);
+        std::printf("%7u  %11.3f ms  %9.3f ms  %6.2f  %11.4f ms  %9.4f ms  %6.2f\n", count, releaseFrame, debugFrame,
+                    debugFrame / releaseFrame, releaseDraw, debugDraw, debugDraw / releaseDraw);
+    }
+    debug.Jorvel_Texture_Delete(debugDevice.texture);
+    debug.Jorvel_GraphicsDevice_Delete(debugDevice.device);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,6 +279,7 @@ int main(int argc, char** argv) {
     if (directTexture != nullptr) directTexture->Release();
     direct->Release();
     direct3D->Release();
+    CompareDebugDll(api, opened, d3d9, frames);
     api.Jorvel_Texture_Delete(texture);
     api.Jorvel_GraphicsDevice_Delete(device);
     return 0;

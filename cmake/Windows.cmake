@@ -26,6 +26,8 @@ target_link_options(JorvelApi PRIVATE -static -static-libgcc -static-libstdc++)
 
 # The virtual controllers' DirectInput module, in the same package.
 add_subdirectory(src/virtual_gamepads)
+# The debug build of the DLL, from the same sources.
+add_subdirectory(src/debug)
 
 include(CMakePackageConfigHelpers)
 install(TARGETS JorvelApi EXPORT JorvelApiTargets

@@ -3,13 +3,22 @@
 # under Wine in a virtual display of its own, for each architecture asked
 # (win32, win64; both by default). It leaves output/<arch>/scene.png and
 # output/<arch>/sound.wav, and fails when the two architectures' pictures
-# differ. Sets the machine up first.
+# differ. Sets the machine up first. With --debug-dll the sample runs beside
+# the debug build of the DLL instead, prints how many messages it sent, and
+# fails when there was one.
 #
-#   scripts/run-sample.sh [win32|win64]...
+#   scripts/run-sample.sh [--debug-dll] [win32|win64]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/session.sh
 
+folder=
+targets=(sample_host JorvelVirtualGamepads)
+if [ "${1:-}" = --debug-dll ]; then
+    shift
+    folder=debug/
+    targets=(jorvel_debug_copy_sample_host jorvel_debug_copy_JorvelVirtualGamepads)
+fi
 architectures=("$@")
 [ $# -gt 0 ] || architectures=(win32 win64)
 for arch in "${architectures[@]}"; do
@@ -24,11 +33,11 @@ done
 for arch in "${architectures[@]}"; do
     echo "== $arch"
     cmake --preset "$arch" >/dev/null
-    cmake --build --preset "$arch" -j "$(jorvel_jobs)" --target sample_host JorvelVirtualGamepads
+    cmake --build --preset "$arch" -j "$(jorvel_jobs)" --target "${targets[@]}"
     mkdir -p "output/$arch"
     output=$(cd "output/$arch" && pwd)
     wine_session session "$arch"
-    wine_run "$session" "build/$arch/sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
+    wine_run "$session" "build/$arch/${folder}sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
     wine_end "$session"
 done
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "JorvelApiDebug.h"
 #include "sample.h"
 
 namespace {
@@ -36,6 +37,24 @@ HWND OpenWindow(HINSTANCE instance, int width, int height) {
     return window;
 }
 
+// The debug build of JorvelApi.dll reports the host's mistakes; the sample
+// counts them (it should make none) and prints each one as it comes.
+volatile LONG debugMessages = 0;
+
+void JORVEL_CALL OnDebugMessage(void*, uint32_t, const char*, const char* text) {
+    InterlockedIncrement(&debugMessages);
+    std::printf("%s\n", text);
+}
+
+// True when the JorvelApi.dll in use is the debug build.
+bool WatchDebugMessages() {
+    const auto setCallback = reinterpret_cast<PFN_Jorvel_Debug_SetMessageCallback>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("JorvelApi.dll"), "Jorvel_Debug_SetMessageCallback")));
+    if (setCallback == nullptr) return false;
+    setCallback(OnDebugMessage, nullptr);
+    return true;
+}
+
 bool PumpMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -55,6 +74,7 @@ int main(int argc, char** argv) {
     constexpr uint32_t kHeight = 480;
     CreateDirectoryA(output.c_str(), nullptr);
 
+    const bool debugBuild = WatchDebugMessages();
     HINSTANCE instance = GetModuleHandleA(nullptr);
     HWND window = OpenWindow(instance, kWidth, kHeight);
     if (window == nullptr) {
@@ -111,5 +131,11 @@ int main(int argc, char** argv) {
         }
     }
     DestroyWindow(window);
+    if (debugBuild) {
+        std::printf("library: the debug build of JorvelApi.dll, %ld message(s)\n", static_cast<long>(debugMessages));
+        if (debugMessages != 0) status = 1;
+    } else {
+        std::printf("library: the release build of JorvelApi.dll\n");
+    }
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/com.h"
 #include "platform/module.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 
@@ -17,12 +18,13 @@ HRESULT AudioDevice::Initialize(HMODULE module, HWND window) noexcept {
     if (create == nullptr) return E_FAIL;
 
     // The factory writes straight into the field and leaves it null on failure.
-    const HRESULT created = create(nullptr, &directSound, nullptr);
+    const HRESULT created = JORVEL_PLATFORM("DirectSoundCreate8", create(nullptr, &directSound, nullptr));
     if (FAILED(created)) return created;
 
     // A failed cooperative level keeps the object: sounds can still be made on
     // it, and only Delete gives it up.
-    const HRESULT level = directSound->SetCooperativeLevel(window, DSSCL_PRIORITY);
+    const HRESULT level =
+        JORVEL_PLATFORM("IDirectSound8::SetCooperativeLevel", directSound->SetCooperativeLevel(window, DSSCL_PRIORITY));
     return FAILED(level) ? level : S_OK;
 }
 

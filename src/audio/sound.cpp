@@ -6,6 +6,7 @@
 
 #include "audio/audio_device.h"
 #include "platform/com.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 namespace {
@@ -76,10 +77,13 @@ void Sound::CreateBuffer() noexcept {
     description.lpwfxFormat = &wave;
 
     IDirectSoundBuffer* created = nullptr;
-    if (FAILED(directSound->CreateSoundBuffer(&description, &created, nullptr))) return;
+    if (FAILED(JORVEL_PLATFORM("IDirectSound8::CreateSoundBuffer",
+                               directSound->CreateSoundBuffer(&description, &created, nullptr))))
+        return;
     // On failure the platform leaves `buffer` null; the first interface goes
     // either way.
-    created->QueryInterface(platform::kIidDirectSoundBuffer8, reinterpret_cast<void**>(&buffer));
+    JORVEL_PLATFORM("IDirectSoundBuffer::QueryInterface",
+                    created->QueryInterface(platform::kIidDirectSoundBuffer8, reinterpret_cast<void**>(&buffer)));
     created->Release();
 }
 
@@ -94,7 +98,9 @@ void Sound::SetData(DWORD offset, const void* data, DWORD size) noexcept {
     DWORD bytes1 = 0;
     LPVOID region2 = nullptr;
     DWORD bytes2 = 0;
-    if (FAILED(buffer->Lock(offset, size, &region1, &bytes1, &region2, &bytes2, 0))) return;
+    if (FAILED(JORVEL_PLATFORM("IDirectSoundBuffer8::Lock",
+                               buffer->Lock(offset, size, &region1, &bytes1, &region2, &bytes2, 0))))
+        return;
 
     // The host sized its block: read at most `size` bytes of it, whatever the
     // platform grants.
@@ -105,50 +111,54 @@ void Sound::SetData(DWORD offset, const void* data, DWORD size) noexcept {
         const DWORD copy2 = std::min(bytes2, size - copy1);
         if (copy2 != 0) std::memcpy(region2, source + copy1, copy2);
     }
-    buffer->Unlock(region1, bytes1, region2, bytes2);
+    JORVEL_PLATFORM("IDirectSoundBuffer8::Unlock", buffer->Unlock(region1, bytes1, region2, bytes2));
 }
 
 void Sound::ResetBuffer() noexcept {
     if (buffer == nullptr) return;
-    buffer->Stop();
+    JORVEL_PLATFORM("IDirectSoundBuffer8::Stop", buffer->Stop());
     platform::ReleaseAndClear(buffer);
 }
 
 void Sound::Play(bool loop) noexcept {
-    if (buffer != nullptr) buffer->Play(0, 0, loop ? DSBPLAY_LOOPING : 0);
+    if (buffer != nullptr) JORVEL_PLATFORM("IDirectSoundBuffer8::Play", buffer->Play(0, 0, loop ? DSBPLAY_LOOPING : 0));
 }
 
 void Sound::Stop() noexcept {
-    if (buffer != nullptr) buffer->Stop();
+    if (buffer != nullptr) JORVEL_PLATFORM("IDirectSoundBuffer8::Stop", buffer->Stop());
 }
 
 HRESULT Sound::SetVolume(LONG volume) noexcept {
-    return buffer != nullptr ? buffer->SetVolume(volume) : E_FAIL;
+    return buffer != nullptr ? JORVEL_PLATFORM("IDirectSoundBuffer8::SetVolume", buffer->SetVolume(volume)) : E_FAIL;
 }
 
 HRESULT Sound::SetPan(LONG pan) noexcept {
-    return buffer != nullptr ? buffer->SetPan(pan) : E_FAIL;
+    return buffer != nullptr ? JORVEL_PLATFORM("IDirectSoundBuffer8::SetPan", buffer->SetPan(pan)) : E_FAIL;
 }
 
 HRESULT Sound::SetFrequency(DWORD frequency) noexcept {
-    return buffer != nullptr ? buffer->SetFrequency(frequency) : E_FAIL;
+    return buffer != nullptr ? JORVEL_PLATFORM("IDirectSoundBuffer8::SetFrequency", buffer->SetFrequency(frequency))
+                             : E_FAIL;
 }
 
 void Sound::SetBufferPosition(DWORD position) noexcept {
-    if (buffer != nullptr) buffer->SetCurrentPosition(position);
+    if (buffer != nullptr)
+        JORVEL_PLATFORM("IDirectSoundBuffer8::SetCurrentPosition", buffer->SetCurrentPosition(position));
 }
 
 DWORD Sound::GetBufferPosition() noexcept {
     if (buffer == nullptr) return 0;
     DWORD playCursor = 0;
-    if (FAILED(buffer->GetCurrentPosition(&playCursor, nullptr))) return 0;
+    if (FAILED(JORVEL_PLATFORM("IDirectSoundBuffer8::GetCurrentPosition",
+                               buffer->GetCurrentPosition(&playCursor, nullptr))))
+        return 0;
     return playCursor;
 }
 
 DWORD Sound::GetStatus() noexcept {
     if (buffer == nullptr) return 0;
     DWORD status = 0;
-    if (FAILED(buffer->GetStatus(&status))) return 0;
+    if (FAILED(JORVEL_PLATFORM("IDirectSoundBuffer8::GetStatus", buffer->GetStatus(&status)))) return 0;
     return status;
 }
 

@@ -28,6 +28,8 @@ public:
     void SetKeepFocus(std::uint8_t keep) noexcept { keepFocus = keep; }
 
     bool IsBufferReady() const noexcept;
+    // The platform buffer, whatever the size now configured; null until one is made.
+    IDirectSoundBuffer8* GetBuffer() const noexcept { return buffer; }
     void SetData(DWORD offset, const void* data, DWORD size) noexcept;
     void ResetBuffer() noexcept;
 

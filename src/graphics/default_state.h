@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/direct3d9.h"
+#include "platform/platform_call.h"
 
 namespace jorvel::graphics {
 
@@ -34,9 +35,12 @@ inline constexpr StageStateValue kDefaultStage0States[] = {
 
 // The 13 calls in order; their results are ignored.
 inline void SetDefaultState(IDirect3DDevice9& device) noexcept {
-    for (const RenderStateValue& setting : kDefaultRenderStates) device.SetRenderState(setting.state, setting.value);
-    for (const StageStateValue& setting : kDefaultStage0States) device.SetTextureStageState(0, setting.type, setting.value);
-    device.SetFVF(kSpriteVertexFormat);
+    for (const RenderStateValue& setting : kDefaultRenderStates)
+        JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device.SetRenderState(setting.state, setting.value));
+    for (const StageStateValue& setting : kDefaultStage0States)
+        JORVEL_PLATFORM("IDirect3DDevice9::SetTextureStageState",
+                        device.SetTextureStageState(0, setting.type, setting.value));
+    JORVEL_PLATFORM("IDirect3DDevice9::SetFVF", device.SetFVF(kSpriteVertexFormat));
 }
 
 }  // namespace jorvel::graphics

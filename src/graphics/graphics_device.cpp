@@ -6,6 +6,7 @@
 #include "graphics/texture.h"
 #include "platform/com.h"
 #include "platform/module.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 namespace {
@@ -47,7 +48,7 @@ D3DPRESENT_PARAMETERS PresentParameters(const JorvelDeviceSettings& settings) no
 }  // namespace
 
 GraphicsDevice::~GraphicsDevice() {
-    if (device != nullptr) device->SetTexture(0, nullptr);
+    if (device != nullptr) JORVEL_PLATFORM("IDirect3DDevice9::SetTexture", device->SetTexture(0, nullptr));
     platform::ReleaseAndClear(backBuffer);
     platform::ReleaseAndClear(device);
     platform::ReleaseAndClear(direct3D);
@@ -61,15 +62,16 @@ bool GraphicsDevice::Initialize(HMODULE module, const JorvelDeviceSettings* sett
     const auto create =
         platform::FindFunction<platform::Direct3DCreate9Function>(module, platform::kDirect3DCreate9);
     if (create == nullptr) return false;
-    direct3D = create(D3D_SDK_VERSION);
+    direct3D = JORVEL_PLATFORM("Direct3DCreate9", create(D3D_SDK_VERSION));
     if (direct3D == nullptr) return false;
 
     D3DPRESENT_PARAMETERS parameters = PresentParameters(*settings);
     const HWND window = static_cast<HWND>(settings->window);
     bool created = false;
     for (const DWORD flags : kCreationFlags) {
-        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters,
-                                             &device))) {
+        if (SUCCEEDED(JORVEL_PLATFORM(
+                "IDirect3D9::CreateDevice",
+                direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, flags, &parameters, &device)))) {
             created = true;
             break;
         }
@@ -88,7 +90,7 @@ HRESULT GraphicsDevice::Reset(const JorvelDeviceSettings* settings) noexcept {
     // The platform refuses a reset while the back buffer is still referenced.
     platform::ReleaseAndClear(backBuffer);
     D3DPRESENT_PARAMETERS parameters = PresentParameters(*settings);
-    const HRESULT result = device->Reset(&parameters);
+    const HRESULT result = JORVEL_PLATFORM("IDirect3DDevice9::Reset", device->Reset(&parameters));
     if (SUCCEEDED(result)) {
         SetDefaultState();
         FetchBackBuffer();
@@ -108,7 +110,7 @@ void GraphicsDevice::SetDefaultState() noexcept {
 HRESULT GraphicsDevice::FetchBackBuffer() noexcept {
     platform::ReleaseAndClear(backBuffer);
     if (device == nullptr) return E_FAIL;
-    return device->GetRenderTarget(0, &backBuffer);
+    return JORVEL_PLATFORM("IDirect3DDevice9::GetRenderTarget", device->GetRenderTarget(0, &backBuffer));
 }
 
 HRESULT GraphicsDevice::Clear(D3DCOLOR color) noexcept {
@@ -120,32 +122,34 @@ HRESULT GraphicsDevice::Clear(D3DCOLOR color) noexcept {
         flags |= D3DCLEAR_STENCIL;
         stencilLayer = 0;
     }
-    return device->Clear(0, nullptr, flags, color, 0.0f, 0);
+    return JORVEL_PLATFORM("IDirect3DDevice9::Clear", device->Clear(0, nullptr, flags, color, 0.0f, 0));
 }
 
 HRESULT GraphicsDevice::BeginScene() noexcept {
     if (device == nullptr) return E_FAIL;
-    return device->BeginScene();
+    return JORVEL_PLATFORM("IDirect3DDevice9::BeginScene", device->BeginScene());
 }
 
 HRESULT GraphicsDevice::EndScene() noexcept {
     if (device == nullptr) return E_FAIL;
-    return device->EndScene();
+    return JORVEL_PLATFORM("IDirect3DDevice9::EndScene", device->EndScene());
 }
 
 HRESULT GraphicsDevice::Present() noexcept {
     if (device == nullptr) return E_FAIL;
-    return device->Present(nullptr, nullptr, nullptr, nullptr);
+    return JORVEL_PLATFORM("IDirect3DDevice9::Present", device->Present(nullptr, nullptr, nullptr, nullptr));
 }
 
 void GraphicsDevice::SetRenderState(DWORD state, DWORD value) noexcept {
     if (device == nullptr) return;
-    device->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState",
+                    device->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value));
 }
 
 void GraphicsDevice::SetTexture(const Texture* texture) noexcept {
     if (device == nullptr) return;
-    device->SetTexture(0, texture != nullptr ? texture->GetTexture() : nullptr);
+    JORVEL_PLATFORM("IDirect3DDevice9::SetTexture",
+                    device->SetTexture(0, texture != nullptr ? texture->GetTexture() : nullptr));
 }
 
 void GraphicsDevice::SetTransform(std::int32_t transform, const D3DMATRIX* matrix) noexcept {
@@ -158,20 +162,20 @@ void GraphicsDevice::SetTransform(std::int32_t transform, const D3DMATRIX* matri
     }
     // The platform reads the matrix without testing it.
     if (device == nullptr || matrix == nullptr) return;
-    device->SetTransform(state, matrix);
+    JORVEL_PLATFORM("IDirect3DDevice9::SetTransform", device->SetTransform(state, matrix));
 }
 
 void GraphicsDevice::SetViewport(const D3DVIEWPORT9* viewport) noexcept {
     // The platform reads the viewport without testing it.
     if (device == nullptr || viewport == nullptr) return;
-    device->SetViewport(viewport);
+    JORVEL_PLATFORM("IDirect3DDevice9::SetViewport", device->SetViewport(viewport));
 }
 
 HRESULT GraphicsDevice::SetRenderTarget(const Texture* texture) noexcept {
     if (device == nullptr) return E_FAIL;
     IDirect3DSurface9* surface = texture != nullptr ? texture->GetSurface() : nullptr;
     if (surface == nullptr) surface = backBuffer;
-    const HRESULT result = device->SetRenderTarget(0, surface);
+    const HRESULT result = JORVEL_PLATFORM("IDirect3DDevice9::SetRenderTarget", device->SetRenderTarget(0, surface));
     return SUCCEEDED(result) ? S_OK : result;
 }
 
@@ -182,7 +186,7 @@ void GraphicsDevice::UpdateSurface(const Texture* source, const RECT* sourceRect
     IDirect3DSurface9* from = source->GetSurface();
     IDirect3DSurface9* to = destination->GetSurface();
     if (from == nullptr || to == nullptr) return;
-    device->UpdateSurface(from, sourceRect, to, destinationPoint);
+    JORVEL_PLATFORM("IDirect3DDevice9::UpdateSurface", device->UpdateSurface(from, sourceRect, to, destinationPoint));
 }
 
 void GraphicsDevice::UpdateTexture(const Texture* source, const Texture* destination) noexcept {
@@ -190,7 +194,7 @@ void GraphicsDevice::UpdateTexture(const Texture* source, const Texture* destina
     IDirect3DTexture9* from = source->GetTexture();
     IDirect3DTexture9* to = destination->GetTexture();
     if (from == nullptr || to == nullptr) return;
-    device->UpdateTexture(from, to);
+    JORVEL_PLATFORM("IDirect3DDevice9::UpdateTexture", device->UpdateTexture(from, to));
 }
 
 UINT GraphicsDevice::GetAvailableTextureMemorySize() noexcept {
@@ -204,7 +208,7 @@ bool GraphicsDevice::GetTextureCaps(JorvelTextureCaps* caps) noexcept {
     if (device == nullptr) return false;
     D3DCAPS9 deviceCaps;
     std::memset(&deviceCaps, 0, sizeof deviceCaps);
-    if (FAILED(device->GetDeviceCaps(&deviceCaps))) return false;
+    if (FAILED(JORVEL_PLATFORM("IDirect3DDevice9::GetDeviceCaps", device->GetDeviceCaps(&deviceCaps)))) return false;
     caps->nonPowerOfTwo = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_POW2) == 0 ? 1 : 0;
     caps->nonSquare = (deviceCaps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) == 0 ? 1 : 0;
     caps->maxWidth = deviceCaps.MaxTextureWidth;
@@ -218,8 +222,10 @@ void GraphicsDevice::DrawSpritePrimitives(const JorvelSpriteVertex* vertices, co
     // Index values are absolute, so only the index pointer moves to the run;
     // the vertex pointer stays at sprite 0.
     const std::uint32_t firstIndex = firstSprite * 6u;
-    device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, firstSprite * 4u, spriteCount * 4u, spriteCount * 2u,
-                                   indices + firstIndex, D3DFMT_INDEX16, vertices, kSpriteVertexStride);
+    JORVEL_PLATFORM(
+        "IDirect3DDevice9::DrawIndexedPrimitiveUP",
+        device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, firstSprite * 4u, spriteCount * 4u, spriteCount * 2u,
+                                       indices + firstIndex, D3DFMT_INDEX16, vertices, kSpriteVertexStride));
 }
 
 HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
@@ -229,7 +235,8 @@ HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
             if (stencilLayer == kLastStencilLayer) {
                 // Every number is taken: erase the old layers and start at 1.
                 stencilLayer = 0;
-                const HRESULT cleared = device->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 0.0f, 0);
+                const HRESULT cleared =
+                    JORVEL_PLATFORM("IDirect3DDevice9::Clear", device->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 0.0f, 0));
                 if (FAILED(cleared)) return cleared;
             }
             ++stencilLayer;
@@ -247,10 +254,10 @@ HRESULT GraphicsDevice::SetupStencil(std::uint8_t mode) noexcept {
 }
 
 void GraphicsDevice::SetStencilStates(DWORD enable, DWORD function, DWORD reference, DWORD pass) noexcept {
-    device->SetRenderState(D3DRS_STENCILENABLE, enable);
-    device->SetRenderState(D3DRS_STENCILFUNC, function);
-    device->SetRenderState(D3DRS_STENCILREF, reference);
-    device->SetRenderState(D3DRS_STENCILPASS, pass);
+    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILENABLE, enable));
+    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILFUNC, function));
+    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILREF, reference));
+    JORVEL_PLATFORM("IDirect3DDevice9::SetRenderState", device->SetRenderState(D3DRS_STENCILPASS, pass));
 }
 
 }  // namespace jorvel

@@ -48,6 +48,8 @@ public:
     HRESULT SetupStencil(std::uint8_t mode) noexcept;
 
     IDirect3DDevice9* GetDevice() const noexcept { return device; }
+    // Set from the first Initialize that got a Direct3D object, also when no device came of it.
+    IDirect3D9* GetDirect3D() const noexcept { return direct3D; }
 
 private:
     void SetDefaultState() noexcept;

@@ -4,6 +4,7 @@
 
 #include "graphics/graphics_device.h"
 #include "platform/com.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 namespace {
@@ -33,24 +34,26 @@ HRESULT Texture::Reset(const GraphicsDevice* device, const JorvelTextureSize* si
 
     D3DCAPS9 caps;
     std::memset(&caps, 0, sizeof caps);
-    const HRESULT capsResult = platformDevice->GetDeviceCaps(&caps);
+    const HRESULT capsResult = JORVEL_PLATFORM("IDirect3DDevice9::GetDeviceCaps", platformDevice->GetDeviceCaps(&caps));
     if (FAILED(capsResult)) return capsResult;
     if ((caps.Caps2 & D3DCAPS2_DYNAMICTEXTURES) == 0) usage &= ~static_cast<DWORD>(D3DUSAGE_DYNAMIC);
 
-    const HRESULT created = platformDevice->CreateTexture(size->width, size->height, 1, usage, D3DFMT_A8R8G8B8,
-                                                          static_cast<D3DPOOL>(pool), &texture, nullptr);
+    const HRESULT created =
+        JORVEL_PLATFORM("IDirect3DDevice9::CreateTexture",
+                        platformDevice->CreateTexture(size->width, size->height, 1, usage, D3DFMT_A8R8G8B8,
+                                                      static_cast<D3DPOOL>(pool), &texture, nullptr));
     if (FAILED(created)) {
         texture = nullptr;  // a failing platform may still have written the out pointer
         return created;
     }
-    const HRESULT level = texture->GetSurfaceLevel(0, &surface);
+    const HRESULT level = JORVEL_PLATFORM("IDirect3DTexture9::GetSurfaceLevel", texture->GetSurfaceLevel(0, &surface));
     if (FAILED(level)) {
         surface = nullptr;
         return level;
     }
     D3DSURFACE_DESC description;
     std::memset(&description, 0, sizeof description);
-    const HRESULT described = surface->GetDesc(&description);
+    const HRESULT described = JORVEL_PLATFORM("IDirect3DSurface9::GetDesc", surface->GetDesc(&description));
     if (FAILED(described)) return described;
     width = description.Width;
     height = description.Height;
@@ -68,7 +71,7 @@ HRESULT Texture::Lock(const RECT* rect, JorvelTextureLockResult* result) noexcep
         return E_FAIL;
     D3DLOCKED_RECT locked;
     std::memset(&locked, 0, sizeof locked);
-    const HRESULT status = surface->LockRect(&locked, rect, 0);
+    const HRESULT status = JORVEL_PLATFORM("IDirect3DSurface9::LockRect", surface->LockRect(&locked, rect, 0));
     if (FAILED(status)) return status;
     result->bits = locked.pBits;
     result->pitch = locked.Pitch;
@@ -77,7 +80,7 @@ HRESULT Texture::Lock(const RECT* rect, JorvelTextureLockResult* result) noexcep
 
 HRESULT Texture::Unlock() noexcept {
     if (texture == nullptr || surface == nullptr) return E_FAIL;
-    const HRESULT status = surface->UnlockRect();
+    const HRESULT status = JORVEL_PLATFORM("IDirect3DSurface9::UnlockRect", surface->UnlockRect());
     return SUCCEEDED(status) ? S_OK : status;
 }
 

@@ -4,6 +4,7 @@
 
 #include "input/gamepad_manager.h"
 #include "platform/com.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 namespace {
@@ -55,7 +56,7 @@ void Zero(JorvelGamepadState* state) noexcept {
 }  // namespace
 
 Gamepad::~Gamepad() {
-    if (inputDevice != nullptr) inputDevice->Unacquire();
+    if (inputDevice != nullptr) JORVEL_PLATFORM("IDirectInputDevice8A::Unacquire", inputDevice->Unacquire());
     platform::ReleaseAndClear(inputDevice);
 }
 
@@ -69,22 +70,25 @@ HRESULT Gamepad::Initialize(HWND window, const GamepadManager* manager, const GU
     if (instanceGuid == nullptr) return E_FAIL;
 
     // The new device lands directly in the field.
-    HRESULT result = directInput->CreateDevice(*instanceGuid, &inputDevice, nullptr);
+    HRESULT result = JORVEL_PLATFORM("IDirectInput8A::CreateDevice",
+                                     directInput->CreateDevice(*instanceGuid, &inputDevice, nullptr));
     if (FAILED(result)) return result;
-    result = inputDevice->SetDataFormat(&kStateFormat);
+    result = JORVEL_PLATFORM("IDirectInputDevice8A::SetDataFormat", inputDevice->SetDataFormat(&kStateFormat));
     if (FAILED(result)) return result;
-    result = inputDevice->EnumObjects(&Gamepad::EnumAxisCallback, inputDevice, DIDFT_ABSAXIS);
+    result = JORVEL_PLATFORM("IDirectInputDevice8A::EnumObjects",
+                             inputDevice->EnumObjects(&Gamepad::EnumAxisCallback, inputDevice, DIDFT_ABSAXIS));
     if (FAILED(result)) return result;
 
     DIDEVCAPS caps;
     std::memset(&caps, 0, sizeof caps);
     caps.dwSize = sizeof caps;
-    result = inputDevice->GetCapabilities(&caps);
+    result = JORVEL_PLATFORM("IDirectInputDevice8A::GetCapabilities", inputDevice->GetCapabilities(&caps));
     if (FAILED(result)) return result;
     needsPolling = (caps.dwFlags & DIDC_POLLEDDATAFORMAT) != 0 ? 1 : 0;
     buttonCount = caps.dwButtons;
 
-    return inputDevice->SetCooperativeLevel(window, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+    return JORVEL_PLATFORM("IDirectInputDevice8A::SetCooperativeLevel",
+                           inputDevice->SetCooperativeLevel(window, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND));
 }
 
 BOOL CALLBACK Gamepad::EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOID context) noexcept {
@@ -99,7 +103,7 @@ BOOL CALLBACK Gamepad::EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOI
     range.lMin = kAxisMin;
     range.lMax = kAxisMax;
     // A range the axis refuses leaves it as the platform has it.
-    device->SetProperty(DIPROP_RANGE, &range.diph);
+    JORVEL_PLATFORM("IDirectInputDevice8A::SetProperty", device->SetProperty(DIPROP_RANGE, &range.diph));
     return DIENUM_CONTINUE;
 }
 
@@ -110,20 +114,20 @@ HRESULT Gamepad::GetState(JorvelGamepadState* state) noexcept {
         Zero(state);
         return E_FAIL;
     }
-    HRESULT result = inputDevice->Acquire();
+    HRESULT result = JORVEL_PLATFORM("IDirectInputDevice8A::Acquire", inputDevice->Acquire());
     if (FAILED(result)) {
         Zero(state);
         return result;
     }
     if (needsPolling != 0) {
-        result = inputDevice->Poll();
+        result = JORVEL_PLATFORM("IDirectInputDevice8A::Poll", inputDevice->Poll());
         if (FAILED(result)) {
             Zero(state);
             return result;
         }
     }
     // The platform writes the state straight into the host's buffer.
-    result = inputDevice->GetDeviceState(sizeof *state, state);
+    result = JORVEL_PLATFORM("IDirectInputDevice8A::GetDeviceState", inputDevice->GetDeviceState(sizeof *state, state));
     if (FAILED(result)) Zero(state);
     return result;
 }

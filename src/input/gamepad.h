@@ -21,6 +21,8 @@ public:
     HRESULT Initialize(HWND window, const GamepadManager* manager, const GUID* instanceGuid) noexcept;
     HRESULT GetState(JorvelGamepadState* state) noexcept;
     std::uint32_t GetButtonCount() const noexcept { return buttonCount; }
+    // Set once CreateDevice succeeded, also when a later step of Initialize failed.
+    IDirectInputDevice8A* GetInputDevice() const noexcept { return inputDevice; }
 
     // Called by the platform once per absolute axis; `context` is the device.
     static BOOL CALLBACK EnumAxisCallback(LPCDIDEVICEOBJECTINSTANCEA object, LPVOID context) noexcept;

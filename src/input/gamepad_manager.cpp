@@ -4,6 +4,7 @@
 
 #include "platform/com.h"
 #include "platform/module.h"
+#include "platform/platform_call.h"
 
 namespace jorvel {
 
@@ -21,11 +22,13 @@ HRESULT GamepadManager::Initialize(HMODULE module, HINSTANCE instance) noexcept 
         platform::FindFunction<platform::DirectInput8CreateFunction>(module, platform::kDirectInput8Create);
     if (create == nullptr) return E_FAIL;
     // The new object lands directly in the field.
-    const HRESULT created = create(instance, platform::kDirectInputVersion, platform::kIidDirectInput8A,
-                                   reinterpret_cast<LPVOID*>(&directInput), nullptr);
+    const HRESULT created = JORVEL_PLATFORM("DirectInput8Create",
+                                            create(instance, platform::kDirectInputVersion, platform::kIidDirectInput8A,
+                                                   reinterpret_cast<LPVOID*>(&directInput), nullptr));
     if (FAILED(created)) return created;
-    return directInput->EnumDevices(DI8DEVCLASS_GAMECTRL, &GamepadManager::EnumDeviceCallback, &devices,
-                                    DIEDFL_ATTACHEDONLY);
+    return JORVEL_PLATFORM("IDirectInput8A::EnumDevices",
+                           directInput->EnumDevices(DI8DEVCLASS_GAMECTRL, &GamepadManager::EnumDeviceCallback, &devices,
+                                                    DIEDFL_ATTACHEDONLY));
 }
 
 BOOL CALLBACK GamepadManager::EnumDeviceCallback(LPCDIDEVICEINSTANCEA instance, LPVOID context) noexcept {

@@ -1,6 +1,6 @@
 # Makes the release archive with CPack, unpacks it into DESTINATION and checks
-# its layout: the files every release holds, no stray top-level entries, and
-# stripped DLLs.
+# its layout: the files every release holds, no stray top-level entries,
+# stripped DLLs, and the debug DLL with its debugging information.
 #   cmake -DCPACK_CONFIG=... -DARCHIVE=path/name.zip -DDESTINATION=dir -DOBJDUMP=... -P unpack_archive.cmake
 get_filename_component(name ${ARCHIVE} NAME_WLE)
 file(REMOVE ${ARCHIVE})
@@ -24,6 +24,7 @@ foreach(file
     lib/cmake/JorvelApi/JorvelApiTargets.cmake
     bin/JorvelVirtualGamepads.dll
     include/JorvelVirtualGamepads.h
+    bin/debug/JorvelApi.dll include/JorvelApiDebug.h
     lib/libJorvelVirtualGamepads.dll.a lib/JorvelVirtualGamepads.lib lib/JorvelVirtualGamepads.def
     api/JorvelApi.json api/README.md bindings/README.md
     bindings/csharp/JorvelApi.cs bindings/csharp/README.md
@@ -65,6 +66,14 @@ foreach(dll JorvelApi JorvelVirtualGamepads)
     endif()
   endif()
 endforeach()
+
+# The debug DLL keeps its symbols, so that a debugger shows its frames.
+if(EXISTS ${root}/bin/debug/JorvelApi.dll)
+  execute_process(COMMAND ${OBJDUMP} -h ${root}/bin/debug/JorvelApi.dll OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT sections MATCHES "\\.debug_info")
+    list(APPEND problems "bin/debug/JorvelApi.dll has no debugging information")
+  endif()
+endif()
 
 if(problems)
   list(JOIN problems "\n  " problems)

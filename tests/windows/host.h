@@ -26,6 +26,10 @@ struct Jorvel {
     HMODULE module = LoadModule("JorvelApi.dll");
     std::vector<std::string> missing;
 
+    Jorvel() = default;
+    // The DLL at `path`, for a host that runs the release and the debug build.
+    explicit Jorvel(const char* path) : module(LoadModule(path)) {}
+
     template <class Function>
     Function Find(const char* name) {
         // Through void (*)(), the one function type every other casts to cleanly.
