@@ -136,15 +136,11 @@ struct Device {
     }
 
     // After a Reset to the new size: Reset restores the library's defaults,
-    // not the host's state, so the pixel state is set again; and the first
-    // frames of the resized window take a while to reach the screen, as a
-    // new window's do.
+    // not the host's state, so the pixel state is set again.
     void Resized(uint32_t newWidth, uint32_t newHeight) {
         width = newWidth;
         height = newHeight;
         PixelState();
-        lastScreen = Screen();
-        WaitUntilShown();
     }
 
     // The first frames of a new window take a while to reach the screen:
