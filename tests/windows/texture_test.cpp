@@ -80,7 +80,11 @@ TEST_CASE_FIXTURE(gfx::UploadedHalves,
     device.Resized(400, 300);
 
     // The system-memory texture survived; the default-pool one is made again.
+    // UpdateTexture copies only what changed in the source since the last
+    // copy, so the host locks the source again (which marks it changed).
     REQUIRE(texture.Reset(device.handle, 32, 32, 0, gfx::kPoolDefault) == 0);
+    REQUIRE(gfx::Fill(staging.handle, JorvelRect{0, 0, 16, 32}, 0xFF20C0E0) == 0);
+    REQUIRE(gfx::Fill(staging.handle, JorvelRect{16, 0, 32, 32}, 0xFFE0A020) == 0);
     api.Jorvel_GraphicsDevice_UpdateTexture(device.handle, staging.handle, texture.handle);
     gfx::CheckHalves(device, texture);
     {
