@@ -964,9 +964,10 @@ const std::vector<Export>& Exports() {
              } else {
                  info.instanceGuid = {0xDEAD, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
              }
-             s.Log("Jorvel_Gamepad_Initialize", {NameOf(gamepad), "window", NameOf(manager), "&guid"});
-             const JorvelHResult result =
-                 Jorvel_Gamepad_Initialize(HandleOf(gamepad), Window(), HandleOf(manager), &info.instanceGuid);
+             const JorvelGuid* guid = s.Percent(8) ? nullptr : &info.instanceGuid;
+             s.Log("Jorvel_Gamepad_Initialize",
+                   {NameOf(gamepad), "window", NameOf(manager), guid == nullptr ? "null" : "&guid"});
+             const JorvelHResult result = Jorvel_Gamepad_Initialize(HandleOf(gamepad), Window(), HandleOf(manager), guid);
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(gamepad), result, kFail);
          }},
