@@ -12,20 +12,13 @@ using debug::Entry;
 using debug::Export;
 using debug::Line;
 
-namespace {
-
-constexpr Export kDeviceNew{"Jorvel_AudioDevice_New", false};
-constexpr Export kSoundNew{"Jorvel_Sound_New", false};
-
-}  // namespace
-
 // ---- AudioDevice ------------------------------------------------------------------
 
 JORVEL_DEBUG_WRAPPER(AudioDevice_New)
 extern "C" JorvelAudioDevice JORVEL_CALL JorvelDebug_AudioDevice_New(void) {
-    const debug::NewCall call(kDeviceNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::AudioDevice, kDeviceNew, call.About().caller, Jorvel_AudioDevice_New(),
-                       Jorvel_AudioDevice_Delete);
+    static constexpr Export self{"Jorvel_AudioDevice_New", false};
+    return debug::Created(Class::AudioDevice, self, JORVEL_DEBUG_CALLER, Jorvel_AudioDevice_New,
+                          Jorvel_AudioDevice_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(AudioDevice_Delete)
@@ -60,12 +53,13 @@ JORVEL_DEBUG_WRAPPER(Sound_New)
 extern "C" JorvelSound JORVEL_CALL JorvelDebug_Sound_New(JorvelAudioDevice device) {
     // The device is the sound's first argument, so the check names it the way
     // a call on the device would, with the New as the export.
-    Call call(kSoundNew, JORVEL_DEBUG_CALLER, Class::Sound, nullptr, nullptr);
+    static constexpr Export self{"Jorvel_Sound_New", false};
+    Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, nullptr, nullptr);
     Entry* owner = nullptr;
     if (!call.Borrow(Class::AudioDevice, device, "device", &owner)) return nullptr;
     Entry* made = nullptr;
     const JorvelSound sound =
-        debug::Made(Class::Sound, kSoundNew, call.About().caller,
+        debug::Made(Class::Sound, self, call.About().caller,
                     Jorvel_Sound_New(owner != nullptr ? static_cast<JorvelAudioDevice>(owner->object) : nullptr),
                     Jorvel_Sound_Delete, &made);
     if (made != nullptr && owner != nullptr) {

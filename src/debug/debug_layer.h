@@ -168,6 +168,26 @@ const Subject* Current() noexcept;
 bool InitializeThreadSlot() noexcept;
 void FreeThreadSlot() noexcept;
 
+// Makes a call the thread's current one for its lifetime, so that the
+// platform failures its export meets are reported about it.
+class CallScope {
+public:
+    CallScope(const Export& exported, const void* caller, Class cls = Class::None, const void* handle = nullptr,
+              const char* argument = nullptr) noexcept;
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+    Subject& About() noexcept { return subject_; }
+    const Subject& About() const noexcept { return subject_; }
+    // A handle this DLL made names its object, deleted or not.
+    void Name(const Lookup& lookup) noexcept;
+
+private:
+    Subject subject_;
+    const Subject* previous_ = nullptr;
+};
+
 // The host's call of one export with its first handle: checks the handle,
 // marks the object as in use by this thread for the length of the call, and
 // makes the call the thread's current one.
@@ -195,28 +215,18 @@ public:
     bool Borrow(Class cls, const void* handle, const char* argument, Entry** entry) noexcept;
     // Refuses the call with one message about the first handle.
     void Refuse(std::uint32_t id, const Line& what) const noexcept;
-    const Subject& About() const noexcept { return subject_; }
+    const Subject& About() const noexcept { return scope_.About(); }
 
 private:
-    Subject subject_;
-    const Subject* previous_ = nullptr;
+    CallScope scope_;
     Entry* entry_ = nullptr;
     Entry* borrowed_[2] = {nullptr, nullptr};
 };
 
-// A New: the thread's current call while the library's own New runs.
-class NewCall {
-public:
-    NewCall(const Export& exported, const void* caller) noexcept;
-    ~NewCall();
-    NewCall(const NewCall&) = delete;
-    NewCall& operator=(const NewCall&) = delete;
-    const Subject& About() const noexcept { return subject_; }
-
-private:
-    Subject subject_;
-    const Subject* previous_ = nullptr;
-};
+// Delete's check of its handle (the scope's subject): the entry taken out of
+// the table, for the caller to destroy and Free; null, with a message, when
+// the handle is not a live object or its state forbids Delete.
+Entry* TakeForDelete(CallScope& scope, Class expected) noexcept;
 
 // Describes what a failed look-up found, for the message that refuses it.
 std::uint32_t Describe(const Lookup& lookup, Class expected, const Export& exported, Line& line) noexcept;

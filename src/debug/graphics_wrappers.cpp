@@ -65,18 +65,15 @@ std::int32_t Extent(std::int32_t from, std::int32_t to) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
 }
 
-constexpr Export kDeviceNew{"Jorvel_GraphicsDevice_New", false};
-constexpr Export kTextureNew{"Jorvel_Texture_New", false};
-
 }  // namespace
 
 // ---- GraphicsDevice ---------------------------------------------------------------
 
 JORVEL_DEBUG_WRAPPER(GraphicsDevice_New)
 extern "C" JorvelGraphicsDevice JORVEL_CALL JorvelDebug_GraphicsDevice_New(void) {
-    const debug::NewCall call(kDeviceNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::GraphicsDevice, kDeviceNew, call.About().caller, Jorvel_GraphicsDevice_New(),
-                       Jorvel_GraphicsDevice_Delete);
+    static constexpr Export self{"Jorvel_GraphicsDevice_New", false};
+    return debug::Created(Class::GraphicsDevice, self, JORVEL_DEBUG_CALLER, Jorvel_GraphicsDevice_New,
+                          Jorvel_GraphicsDevice_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(GraphicsDevice_Delete)
@@ -354,8 +351,8 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_GraphicsDevice_SetupStencil(Jor
 
 JORVEL_DEBUG_WRAPPER(Texture_New)
 extern "C" JorvelTexture JORVEL_CALL JorvelDebug_Texture_New(void) {
-    const debug::NewCall call(kTextureNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::Texture, kTextureNew, call.About().caller, Jorvel_Texture_New(), Jorvel_Texture_Delete);
+    static constexpr Export self{"Jorvel_Texture_New", false};
+    return debug::Created(Class::Texture, self, JORVEL_DEBUG_CALLER, Jorvel_Texture_New, Jorvel_Texture_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(Texture_Delete)
