@@ -39,9 +39,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_AudioDevice_Initialize(JorvelAu
                     Line().Add("the device is open already: Initialize succeeds once per object"));
         return JORVEL_E_FAIL;
     }
-    // The window is judged where the platform would get it: a module with the factory.
-    if (directSound8 != nullptr &&
-        GetProcAddress(static_cast<HMODULE>(directSound8), "DirectSoundCreate8") != nullptr &&
+    if (debug::HasFactory(directSound8, jorvel::platform::kDirectSoundCreate8) &&
         debug::NotAWindow(call, window, "window"))
         return JORVEL_E_FAIL;
     return Jorvel_AudioDevice_Initialize(call.Real<JorvelAudioDevice>(), directSound8, window);

@@ -95,9 +95,7 @@ extern "C" uint8_t JORVEL_CALL JorvelDebug_GraphicsDevice_Initialize(JorvelGraph
                                "make a new one to try again"));
         return 0;
     }
-    // The window is judged where the platform would get it: a module with the factory.
-    if (settings != nullptr && direct3D9 != nullptr &&
-        GetProcAddress(static_cast<HMODULE>(direct3D9), "Direct3DCreate9") != nullptr &&
+    if (settings != nullptr && debug::HasFactory(direct3D9, jorvel::platform::kDirect3DCreate9) &&
         debug::NotAWindow(call, settings->window, "settings->window"))
         return 0;
     const uint8_t created = Jorvel_GraphicsDevice_Initialize(call.Real<JorvelGraphicsDevice>(), direct3D9, settings);

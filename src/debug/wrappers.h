@@ -3,6 +3,7 @@
 #pragma once
 
 #include "debug/debug_layer.h"
+#include "platform/module.h"
 
 namespace jorvel::debug {
 
@@ -45,5 +46,11 @@ void Deleted(Class cls, const Export& exported, const void* caller, Handle handl
 
 // A window the host hands on: its check's message, or false when it is one.
 bool NotAWindow(const Call& call, const void* window, const char* argument) noexcept;
+
+// Whether the platform would get the window at all: the module the host
+// handed in has the factory the library looks up.
+inline bool HasFactory(JorvelModule module, const char* factory) noexcept {
+    return module != nullptr && platform::FindEntryPoint(static_cast<HMODULE>(module), factory) != nullptr;
+}
 
 }  // namespace jorvel::debug
