@@ -38,6 +38,18 @@ bool LockedTexture(const Call& call, const Entry* texture, const char* argument)
     return true;
 }
 
+// The texture of SetTexture or SetRenderTarget, borrowed and unlocked.
+bool BorrowUnlocked(Call& call, JorvelTexture texture, Entry** entry) noexcept {
+    return call.Borrow(Class::Texture, texture, "texture", entry) && !LockedTexture(call, *entry, "texture");
+}
+
+// The two textures of a copy: both borrowed, then both unlocked.
+bool BorrowUnlocked(Call& call, JorvelTexture source, JorvelTexture destination, Entry** from, Entry** to) noexcept {
+    return call.Borrow(Class::Texture, source, "source", from) &&
+           call.Borrow(Class::Texture, destination, "destination", to) && !LockedTexture(call, *from, "source") &&
+           !LockedTexture(call, *to, "destination");
+}
+
 template <class Handle>
 Handle RealOf(const Entry* entry) noexcept {
     return entry != nullptr ? static_cast<Handle>(entry->object) : nullptr;
@@ -200,7 +212,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_SetTexture(JorvelGraphics
     Call call(self, JORVEL_DEBUG_CALLER, Class::GraphicsDevice, device, "device");
     if (!call.Ok()) return;
     Entry* bound = nullptr;
-    if (!call.Borrow(Class::Texture, texture, "texture", &bound) || LockedTexture(call, bound, "texture")) return;
+    if (!BorrowUnlocked(call, texture, &bound)) return;
     Jorvel_GraphicsDevice_SetTexture(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(bound));
 }
 
@@ -229,8 +241,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_GraphicsDevice_SetRenderTarget(
     Call call(self, JORVEL_DEBUG_CALLER, Class::GraphicsDevice, device, "device");
     if (!call.Ok()) return JORVEL_E_FAIL;
     Entry* target = nullptr;
-    if (!call.Borrow(Class::Texture, texture, "texture", &target) || LockedTexture(call, target, "texture"))
-        return JORVEL_E_FAIL;
+    if (!BorrowUnlocked(call, texture, &target)) return JORVEL_E_FAIL;
     return Jorvel_GraphicsDevice_SetRenderTarget(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(target));
 }
 
@@ -244,10 +255,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_UpdateSurface(JorvelGraph
     if (!call.Ok()) return;
     Entry* from = nullptr;
     Entry* to = nullptr;
-    if (!call.Borrow(Class::Texture, source, "source", &from) ||
-        !call.Borrow(Class::Texture, destination, "destination", &to) || LockedTexture(call, from, "source") ||
-        LockedTexture(call, to, "destination"))
-        return;
+    if (!BorrowUnlocked(call, source, destination, &from, &to)) return;
     Jorvel_GraphicsDevice_UpdateSurface(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(from), sourceRect,
                                         RealOf<JorvelTexture>(to), destinationPoint);
 }
@@ -260,10 +268,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_UpdateTexture(JorvelGraph
     if (!call.Ok()) return;
     Entry* from = nullptr;
     Entry* to = nullptr;
-    if (!call.Borrow(Class::Texture, source, "source", &from) ||
-        !call.Borrow(Class::Texture, destination, "destination", &to) || LockedTexture(call, from, "source") ||
-        LockedTexture(call, to, "destination"))
-        return;
+    if (!BorrowUnlocked(call, source, destination, &from, &to)) return;
     Jorvel_GraphicsDevice_UpdateTexture(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(from),
                                         RealOf<JorvelTexture>(to));
 }
