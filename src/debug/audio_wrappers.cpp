@@ -11,6 +11,7 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
+using debug::RealOf;
 
 // ---- AudioDevice ------------------------------------------------------------------
 
@@ -57,8 +58,7 @@ extern "C" JorvelSound JORVEL_CALL JorvelDebug_Sound_New(JorvelAudioDevice devic
     if (!call.Borrow(Class::AudioDevice, device, "device", &owner)) return nullptr;
     Entry* made = nullptr;
     const JorvelSound sound =
-        debug::Made(Class::Sound, self, call.About().caller,
-                    Jorvel_Sound_New(owner != nullptr ? static_cast<JorvelAudioDevice>(owner->object) : nullptr),
+        debug::Made(Class::Sound, self, call.About().caller, Jorvel_Sound_New(RealOf<JorvelAudioDevice>(owner)),
                     Jorvel_Sound_Delete, &made);
     if (made != nullptr && owner != nullptr) {
         made->deviceSerial.store(owner->serial);

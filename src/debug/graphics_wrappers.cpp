@@ -13,6 +13,7 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
+using debug::RealOf;
 
 namespace jorvel::debug {
 
@@ -48,11 +49,6 @@ bool BorrowUnlocked(Call& call, JorvelTexture source, JorvelTexture destination,
     return call.Borrow(Class::Texture, source, "source", from) &&
            call.Borrow(Class::Texture, destination, "destination", to) && !LockedTexture(call, *from, "source") &&
            !LockedTexture(call, *to, "destination");
-}
-
-template <class Handle>
-Handle RealOf(const Entry* entry) noexcept {
-    return entry != nullptr ? static_cast<Handle>(entry->object) : nullptr;
 }
 
 // The device's largest texture, asked once.

@@ -9,6 +9,7 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
+using debug::RealOf;
 
 // ---- GamepadManager ---------------------------------------------------------------
 
@@ -96,8 +97,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_Gamepad_Initialize(JorvelGamepa
     if (lister != nullptr && static_cast<jorvel::GamepadManager*>(lister->object)->GetDirectInput() != nullptr &&
         debug::NotAWindow(call, window, "window"))
         return JORVEL_E_FAIL;
-    return Jorvel_Gamepad_Initialize(call.Real<JorvelGamepad>(), window,
-                                     lister != nullptr ? static_cast<JorvelGamepadManager>(lister->object) : nullptr,
+    return Jorvel_Gamepad_Initialize(call.Real<JorvelGamepad>(), window, RealOf<JorvelGamepadManager>(lister),
                                      instanceGuid);
 }
 

@@ -22,6 +22,12 @@ Handle Made(Class cls, const Export& exported, const void* caller, Handle real, 
     return reinterpret_cast<Handle>(handle);
 }
 
+// The library's own object of a borrowed handle, null for the null handle.
+template <class Handle>
+Handle RealOf(const Entry* entry) noexcept {
+    return entry != nullptr ? static_cast<Handle>(entry->object) : nullptr;
+}
+
 // A New without arguments: the library's own New as the thread's current
 // call, its object entered in the table.
 template <class Handle>
