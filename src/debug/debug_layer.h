@@ -148,8 +148,6 @@ void Return(Entry& entry) noexcept;
 Lookup Remove(std::uintptr_t handle, Class expected, const Export& exported) noexcept;
 void Free(Entry* entry) noexcept;
 
-// The live entry of a serial (a sound's device), or null; for counters only.
-Entry* FindLive(std::uintptr_t serial) noexcept;
 // The first live texture made on `deviceSerial` in the default pool that
 // still holds its platform texture, or null.
 Entry* FindDefaultPoolTexture(std::uintptr_t deviceSerial) noexcept;

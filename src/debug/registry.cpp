@@ -238,13 +238,6 @@ void Free(Entry* entry) noexcept {
     std::free(entry);
 }
 
-Entry* FindLive(std::uintptr_t serial) noexcept {
-    AcquireSRWLockShared(&tableLock);
-    Entry* entry = serial != 0 ? Find(serial) : nullptr;
-    ReleaseSRWLockShared(&tableLock);
-    return entry;
-}
-
 Entry* FindDefaultPoolTexture(std::uintptr_t deviceSerial) noexcept {
     Entry* found = nullptr;
     AcquireSRWLockShared(&tableLock);
