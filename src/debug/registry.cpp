@@ -309,10 +309,13 @@ void Send(LiveObject* objects, std::size_t count, const char* exportName, const 
     }
 }
 
-}  // namespace
-
-std::uint32_t ReportLive(const char* exportName, const char* when, bool callback) noexcept {
-    AcquireSRWLockShared(&tableLock);
+// Sends the report from a copy taken under the shared lock; the number of
+// live objects. Without `wait` a lock held elsewhere leaves the report out.
+std::uint32_t SendLive(const char* exportName, const char* when, bool callback, bool wait) noexcept {
+    if (wait)
+        AcquireSRWLockShared(&tableLock);
+    else if (!TryAcquireSRWLockShared(&tableLock))
+        return 0;
     std::size_t count = 0;
     LiveObject* objects = Snapshot(count);
     const std::size_t total = live;
@@ -322,15 +325,14 @@ std::uint32_t ReportLive(const char* exportName, const char* when, bool callback
     return static_cast<std::uint32_t>(total);
 }
 
+}  // namespace
+
+std::uint32_t ReportLive(const char* exportName, const char* when, bool callback) noexcept {
+    return SendLive(exportName, when, callback, true);
+}
+
 std::uint32_t ReportLiveAtExit() noexcept {
-    if (!TryAcquireSRWLockShared(&tableLock)) return 0;
-    std::size_t count = 0;
-    LiveObject* objects = Snapshot(count);
-    const std::size_t total = live;
-    ReleaseSRWLockShared(&tableLock);
-    if (objects != nullptr) Send(objects, count, "JorvelApi.dll", "at process exit", false);
-    std::free(objects);
-    return static_cast<std::uint32_t>(total);
+    return SendLive("JorvelApi.dll", "at process exit", false, false);
 }
 
 void ReleaseTable() noexcept {
