@@ -80,8 +80,10 @@ class Image:
         return found
 
 
-def def_names(path):
-    names, in_exports = [], False
+def def_exports(path):
+    """(exported name, internal name) for each line of the .def's EXPORTS;
+    the internal name is the exported one unless the line binds it (a = b)."""
+    pairs, in_exports = [], False
     for line in open(path, encoding="ascii"):
         line = line.split(";", 1)[0].strip()
         if not line:
@@ -89,8 +91,13 @@ def def_names(path):
         if line == "EXPORTS":
             in_exports = True
         elif in_exports:
-            names.append(line.split()[0])
-    return names
+            name, _, internal = (part.strip() for part in line.partition("="))
+            pairs.append((name, internal or name))
+    return pairs
+
+
+def def_names(path):
+    return [name.split()[0] for name, _ in def_exports(path)]
 
 
 def header_names(path):
@@ -98,10 +105,11 @@ def header_names(path):
     return re.findall(r"JORVEL_CALL\s+(Jorvel_\w+)\s*\(", text)
 
 
-def export_list(path):
-    """The names in the header's JORVEL_EXPORT_LIST(X) macro, in order."""
+def export_list(path, macro="JORVEL_EXPORT_LIST"):
+    """The names in the header's list macro (JORVEL_EXPORT_LIST(X) unless
+    another is named), in order; None when the header has no such macro."""
     text = open(path, encoding="ascii").read()
-    match = re.search(r"#define\s+JORVEL_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
+    match = re.search(r"#define\s+" + macro + r"\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
     if match is None:
         return None
     return re.findall(r"\bX\((\w+)\)", match.group(1))
