@@ -145,12 +145,10 @@ void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const gfx
 // DLL, the same frames alternating in blocks as above. The debug DLL checks
 // every call and scans every index of each run.
 void CompareDebugDll(host::Jorvel& release, const bench::DllDevice& releaseDevice, HMODULE d3d9, int frames) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::strcpy(std::strrchr(path, '\\') + 1, "debug\\JorvelApi.dll");
-    host::Jorvel debug(path);
+    const std::string path = host::BesideHost("debug\\JorvelApi.dll");
+    host::Jorvel debug(path.c_str());
     if (debug.module == nullptr || !debug.missing.empty()) {
-        std::printf("no debug DLL at %s: its figures are left out\n", path);
+        std::printf("no debug DLL at %s: its figures are left out\n", path.c_str());
         return;
     }
     host::Window debugWindow(kWidth, kHeight, "through the debug DLL");

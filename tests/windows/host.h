@@ -20,6 +20,23 @@ inline HMODULE LoadModule(const char* name) {
     return module;
 }
 
+// The entry point `name` of `module` as the function type it has, or null.
+template <class Function>
+Function EntryPoint(HMODULE module, const char* name) {
+    // Through void (*)(), the one function type every other casts to cleanly.
+    auto entry = module != nullptr ? reinterpret_cast<void (*)()>(GetProcAddress(module, name)) : nullptr;
+    return reinterpret_cast<Function>(entry);
+}
+
+// The path of `name` in this host's own folder: "debug\\JorvelApi.dll" is the
+// debug build beside it.
+inline std::string BesideHost(const char* name) {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string self(path, length);
+    return self.substr(0, self.rfind('\\') + 1) + name;
+}
+
 // The exports, looked up by their undecorated names. A missing export stays
 // null and is listed in `missing`.
 struct Jorvel {
@@ -32,9 +49,7 @@ struct Jorvel {
 
     template <class Function>
     Function Find(const char* name) {
-        // Through void (*)(), the one function type every other casts to cleanly.
-        auto entry = module != nullptr ? reinterpret_cast<void (*)()>(GetProcAddress(module, name)) : nullptr;
-        Function function = reinterpret_cast<Function>(entry);
+        Function function = EntryPoint<Function>(module, name);
         if (function == nullptr) missing.push_back(name);
         return function;
     }

@@ -112,8 +112,8 @@ public:
     HMODULE Pads() {
         if (pads_ != nullptr) return pads_;
         pads_ = LoadLibraryA("JorvelVirtualGamepads.dll");
-        auto attach = reinterpret_cast<decltype(&JorvelVirtualGamepads_Attach)>(
-            reinterpret_cast<void (*)()>(GetProcAddress(pads_, "JorvelVirtualGamepads_Attach")));
+        const auto attach =
+            host::EntryPoint<decltype(&JorvelVirtualGamepads_Attach)>(pads_, "JorvelVirtualGamepads_Attach");
         if (attach == nullptr || attach("Misuse Pad", 16, 0) < 0) Fatal("no virtual controller");
         return pads_;
     }
@@ -764,13 +764,16 @@ const Row kRows[] = {
 // Runs one row here and prints what it saw, one line the table reads.
 int RunRow(const Row& row, bool debug) {
     InitializeCriticalSection(&messageLock);
+    // The path stays on the stack, not host::BesideHost's heap string: what
+    // the release DLL does with a wrong object reads the heap beside it, so a
+    // row's outcome depends on what this host allocated before.
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::strcpy(std::strrchr(path, '\\') + 1, debug ? "debug\\JorvelApi.dll" : "JorvelApi.dll");
     Host h(path);
     if (h.api.module == nullptr || !h.api.missing.empty()) Host::Fatal("JorvelApi.dll or an export is missing");
-    const auto setCallback = reinterpret_cast<PFN_Jorvel_Debug_SetMessageCallback>(
-        reinterpret_cast<void (*)()>(GetProcAddress(h.api.module, "Jorvel_Debug_SetMessageCallback")));
+    const auto setCallback =
+        host::EntryPoint<PFN_Jorvel_Debug_SetMessageCallback>(h.api.module, "Jorvel_Debug_SetMessageCallback");
     if (debug && setCallback == nullptr) Host::Fatal("the debug DLL lacks Jorvel_Debug_SetMessageCallback");
     if (!debug && setCallback != nullptr) Host::Fatal("the release DLL has a debug function");
     if (setCallback != nullptr) setCallback(OnMessage, nullptr);
