@@ -149,6 +149,20 @@ bool AllBytes(const void* data, size_t size, uint8_t value) {
     return true;
 }
 
+// A Lock the host should not have made: its result, and whether the record
+// it handed in still holds what it held before.
+struct LockAttempt {
+    JorvelHResult result;
+    bool untouched;
+};
+
+LockAttempt TryLock(Host& h, JorvelTexture texture, const JorvelRect* rect = nullptr) {
+    JorvelTextureLockResult locked;
+    std::memset(&locked, 0xAB, sizeof locked);
+    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, rect, &locked);
+    return LockAttempt{result, AllBytes(&locked, sizeof locked, 0xAB)};
+}
+
 // A run of sprites on `count` sprites, each sprite's indices its own.
 gfx::Sprites Run(uint32_t count) {
     return gfx::Grid(count, 16);
@@ -182,12 +196,10 @@ Seen ForgedHandle(Host& h) {
 Seen OtherClassFirst(Host& h) {
     JorvelAudioDevice device = h.Audio();
     JorvelSound sound = h.Sound(device);
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(reinterpret_cast<JorvelTexture>(sound), nullptr, &locked);
+    const LockAttempt lock = TryLock(h, reinterpret_cast<JorvelTexture>(sound));
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
     seen.intact = h.api.Jorvel_Sound_SetVolume(sound, 0) == 0 && h.Plays(sound);
     h.api.Jorvel_Sound_Delete(sound);
     h.api.Jorvel_AudioDevice_Delete(device);
@@ -229,13 +241,11 @@ Seen StaleTexture(Host& h) {
     JorvelTexture first = h.Texture(device);
     h.api.Jorvel_Texture_Delete(first);
     JorvelTexture second = h.Texture(device);
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(first, nullptr, &locked);
+    const LockAttempt lock = TryLock(h, first);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
-    if (result == 0) h.api.Jorvel_Texture_Unlock(second);  // the lock landed on the new texture
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
+    if (lock.result == 0) h.api.Jorvel_Texture_Unlock(second);  // the lock landed on the new texture
     seen.intact = h.Lockable(second);
     h.api.Jorvel_Texture_Delete(second);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -376,12 +386,10 @@ Seen LockTwice(Host& h) {
     JorvelTexture texture = h.Texture(device);
     JorvelTextureLockResult locked{};
     h.api.Jorvel_Texture_Lock(texture, nullptr, &locked);
-    JorvelTextureLockResult again;
-    std::memset(&again, 0xAB, sizeof again);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, nullptr, &again);
+    const LockAttempt again = TryLock(h, texture);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&again, sizeof again, 0xAB);
-    seen.noEffect = result < 0;
+    seen.nullResult = again.result == kFail && again.untouched;
+    seen.noEffect = again.result < 0;
     seen.intact = h.api.Jorvel_Texture_Unlock(texture) == 0 && h.Lockable(texture);
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -570,13 +578,11 @@ Seen LockRectOutside(Host& h) {
     JorvelGraphicsDevice device = h.Device();
     JorvelTexture texture = h.Texture(device);
     const JorvelRect outside{8, 8, 40, 40};
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, &outside, &locked);
+    const LockAttempt lock = TryLock(h, texture, &outside);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
-    if (result == 0) h.api.Jorvel_Texture_Unlock(texture);
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
+    if (lock.result == 0) h.api.Jorvel_Texture_Unlock(texture);
     seen.intact = h.Lockable(texture);
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
