@@ -206,19 +206,24 @@ Seen OtherClassFirst(Host& h) {
     return seen;
 }
 
-Seen OtherClassSecond(Host& h) {
-    JorvelGraphicsDevice device = h.Device();
-    JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize size{16, 16};
-    JorvelAudioDevice audio = h.Audio();
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, reinterpret_cast<JorvelGraphicsDevice>(audio),
-                                                             &size, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
+// A Reset of `texture` on `given` that must be refused before the texture
+// is emptied: it keeps its surface, and `device` draws on.
+Seen ResetRefused(Host& h, JorvelGraphicsDevice device, JorvelTexture texture, JorvelGraphicsDevice given,
+                  const JorvelTextureSize& size) {
+    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, given, &size, 0, kPoolManaged);
     const bool kept = h.Lockable(texture);
     Seen seen;
     seen.nullResult = result == kFail && kept;
     seen.noEffect = result < 0 && kept;
     seen.intact = kept && h.Frame(device);
+    return seen;
+}
+
+Seen OtherClassSecond(Host& h) {
+    JorvelGraphicsDevice device = h.Device();
+    JorvelTexture texture = h.Texture(device);
+    JorvelAudioDevice audio = h.Audio();
+    const Seen seen = ResetRefused(h, device, texture, reinterpret_cast<JorvelGraphicsDevice>(audio), {16, 16});
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_AudioDevice_Delete(audio);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -589,33 +594,12 @@ Seen LockRectOutside(Host& h) {
     return seen;
 }
 
-Seen TextureSizeZero(Host& h) {
+// A texture Reset on its own device to a size no texture can have.
+template <uint32_t Width, uint32_t Height>
+Seen TextureSizeRefused(Host& h) {
     JorvelGraphicsDevice device = h.Device();
     JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize empty{0, 0};
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, device, &empty, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
-    const bool kept = h.Lockable(texture);
-    Seen seen;
-    seen.nullResult = result == kFail && kept;
-    seen.noEffect = result < 0 && kept;
-    seen.intact = kept && h.Frame(device);
-    h.api.Jorvel_Texture_Delete(texture);
-    h.api.Jorvel_GraphicsDevice_Delete(device);
-    return seen;
-}
-
-Seen TextureTooLarge(Host& h) {
-    JorvelGraphicsDevice device = h.Device();
-    JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize huge{1u << 20, 16};
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, device, &huge, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
-    const bool kept = h.Lockable(texture);
-    Seen seen;
-    seen.nullResult = result == kFail && kept;
-    seen.noEffect = result < 0 && kept;
-    seen.intact = kept && h.Frame(device);
+    const Seen seen = ResetRefused(h, device, texture, device, {Width, Height});
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
     return seen;
@@ -754,8 +738,9 @@ const Row kRows[] = {
     {"sprite index outside the run", 404, "Jorvel_GraphicsDevice_DrawSpritePrimitives", "silent", "silent", false,
      IndexOutsideRun},
     {"lock rectangle outside the texture", 405, "Jorvel_Texture_Lock", "wrong", "wrong", false, LockRectOutside},
-    {"texture size 0 x 0", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureSizeZero},
-    {"texture wider than the device allows", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureTooLarge},
+    {"texture size 0 x 0", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureSizeRefused<0, 0>},
+    {"texture wider than the device allows", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false,
+     TextureSizeRefused<(1u << 20), 16>},
     {"sound format with 0 channels", 407, "Jorvel_Sound_SetFormat", "breaks", "breaks", false, SoundFormatZero},
     {"graphics device on a handle that is no window", 408, "Jorvel_GraphicsDevice_Initialize", "wrong", "wrong",
      false, DeviceOnNonWindow},
