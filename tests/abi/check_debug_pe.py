@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, def_exports, export_list, report  # noqa: E402
+from check_pe import ARCHITECTURES, Image, check_imports, check_kind, def_exports, export_list, report  # noqa: E402
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -27,12 +27,9 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
+    kind = ARCHITECTURES[args.machine][0]
     problems = []
-    if image.machine != machine or image.magic != magic:
-        problems.append(f"machine {image.machine:#x} magic {image.magic:#x}, not {kind} {args.machine}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_kind(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":

@@ -132,6 +132,17 @@ def first_difference(ours, theirs):
     return f"position {k}: {len(ours)} names against {len(theirs)}"
 
 
+def check_kind(image, architecture, problems):
+    """A problem for each way the image is not a DLL of `architecture`."""
+    kind, machine, magic, _ = ARCHITECTURES[architecture]
+    if image.machine != machine:
+        problems.append(f"machine is {image.machine:#x}, not {architecture} ({machine:#x})")
+    if image.magic != magic:
+        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
+    if not image.characteristics & IMAGE_FILE_DLL:
+        problems.append("not marked as a DLL")
+
+
 def check_imports(image, system_dlls, problems):
     """The image's imported DLLs; a problem when any is not a system one."""
     imports = image.imports()
@@ -162,14 +173,8 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != machine:
-        problems.append(f"machine is {image.machine:#x}, not {args.machine} ({machine:#x})")
-    if image.magic != magic:
-        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_kind(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
