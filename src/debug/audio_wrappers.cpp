@@ -94,7 +94,6 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetBufferSize(JorvelSound sound, u
     const Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, sound, "sound");
     if (!call.Ok()) return;
     Jorvel_Sound_SetBufferSize(call.Real<JorvelSound>(), size);
-    call.State().bufferSize = size;
 }
 
 JORVEL_DEBUG_WRAPPER(Sound_SetKeepFocus)
@@ -120,13 +119,14 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetData(JorvelSound sound, uint32_
     const Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, sound, "sound");
     if (!call.Ok()) return;
     Entry& state = call.State();
-    const bool hadBuffer = call.Get<jorvel::Sound>().GetBuffer() != nullptr;
+    const auto& object = call.Get<jorvel::Sound>();
+    const bool hadBuffer = object.GetBuffer() != nullptr;
     // Null data with a size is the library's own refusal; an empty upload at
     // 0 only makes the buffer.
     const bool refusedAnyway = data == nullptr && size != 0;
     const bool makesOnly = size == 0 && offset == 0;
     if (!refusedAnyway && !makesOnly) {
-        const std::uint32_t bufferSize = hadBuffer ? state.madeBufferSize : state.bufferSize;
+        const std::uint32_t bufferSize = hadBuffer ? state.madeBufferSize : object.GetBufferSize();
         if (offset >= bufferSize || size > bufferSize) {
             Line text;
             text.Add("bytes ").Dec(offset).Add(" .. ").Dec(std::uint64_t{offset} + size).Add(" of a buffer of ");
@@ -137,7 +137,7 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetData(JorvelSound sound, uint32_
         }
     }
     Jorvel_Sound_SetData(call.Real<JorvelSound>(), offset, data, size);
-    if (!hadBuffer && call.Get<jorvel::Sound>().GetBuffer() != nullptr) state.madeBufferSize = state.bufferSize;
+    if (!hadBuffer && object.GetBuffer() != nullptr) state.madeBufferSize = object.GetBufferSize();
 }
 
 JORVEL_DEBUG_WRAPPER(Sound_ResetBuffer)

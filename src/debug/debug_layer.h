@@ -66,7 +66,6 @@ struct Entry {
     // AudioDevice
     std::atomic<long> sounds{0};
     // Sound
-    std::uint32_t bufferSize = 0;      // as the host set it last
     std::uint32_t madeBufferSize = 0;  // of the buffer the sound holds
 };
 
