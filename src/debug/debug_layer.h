@@ -88,6 +88,7 @@ public:
     Line& Handle(std::uintptr_t value) noexcept;  // 0x.. in the width of a pointer
     Line& Object(Class cls, std::uintptr_t serial) noexcept;  // "Texture #5"
     Line& Address(const void* address) noexcept;  // module+0x..
+    Line& Head(std::uint32_t id) noexcept;         // "JorvelApi[<id>] ", how every message starts
     const char* Text() const noexcept { return text_; }
 
 private:

@@ -289,7 +289,7 @@ void Send(LiveObject* objects, std::size_t count, const char* exportName, const 
     std::size_t byClass[kClassCount] = {};
     for (std::size_t i = 0; i < count; ++i) ++byClass[static_cast<std::size_t>(objects[i].cls)];
     Line summary;
-    summary.Add("JorvelApi[").Dec(JORVEL_DEBUG_MESSAGE_LIVE_OBJECTS).Add("] ").Dec(count);
+    summary.Head(JORVEL_DEBUG_MESSAGE_LIVE_OBJECTS).Dec(count);
     summary.Add(count == 1 ? " object" : " objects").Add(" still live ").Add(when).Add(":");
     const char* separator = " ";
     for (std::uint8_t c = 1; c < kClassCount; ++c) {
@@ -302,7 +302,7 @@ void Send(LiveObject* objects, std::size_t count, const char* exportName, const 
     for (std::size_t i = 0; i < count; ++i) {
         const LiveObject& object = objects[i];
         Line line;
-        line.Add("JorvelApi[").Dec(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT).Add("] ").Object(object.cls, object.serial);
+        line.Head(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT).Object(object.cls, object.serial);
         line.Add(" (handle ").Handle(HandleValue(object.serial, object.cls)).Add(") made by ");
         line.Add(object.madeBy->name).Add(" [from ").Address(object.madeFrom).Add("]");
         ReportLine(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT, object.madeBy->name, line.Text(), callback);
