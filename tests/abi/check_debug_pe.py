@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, export_list, report  # noqa: E402
+from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, def_exports, export_list, report  # noqa: E402
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -22,21 +22,6 @@ def debug_export_list(path):
     text = open(path, encoding="ascii").read()
     match = re.search(r"#define\s+JORVEL_DEBUG_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
     return re.findall(r"\bX\((\w+)\)", match.group(1)) if match else None
-
-
-def def_exports(path):
-    """(exported name, internal name) for each line of the .def's EXPORTS."""
-    pairs, in_exports = [], False
-    for line in open(path, encoding="ascii"):
-        line = line.split(";", 1)[0].strip()
-        if not line:
-            continue
-        if line == "EXPORTS":
-            in_exports = True
-        elif in_exports:
-            name, _, internal = (part.strip() for part in line.partition("="))
-            pairs.append((name, internal or name))
-    return pairs
 
 
 def main():
@@ -70,10 +55,10 @@ def main():
         problems.append(f"exports differ from the two lists: extra {sorted(set(exports) - set(expected))}, "
                         f"missing {sorted(set(expected) - set(exports))}")
 
-    pairs = def_exports(args.def_file)
-    if sorted(name for name, _ in pairs) != expected:
+    entries = def_exports(args.def_file)
+    if sorted(name for name, _, _ in entries) != expected:
         problems.append("the generated .def lists other names than the two lists")
-    for name, internal in pairs:
+    for name, internal, _ in entries:
         wanted = name if name in debug else "JorvelDebug_" + name[len("Jorvel_"):]
         if internal != wanted:
             problems.append(f"the .def binds {name} to {internal}, not {wanted}")

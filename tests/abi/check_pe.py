@@ -80,8 +80,10 @@ class Image:
         return found
 
 
-def def_names(path):
-    names, in_exports = [], False
+def def_exports(path):
+    """The EXPORTS of a .def file as (name, internal name, keywords): "A = B"
+    binds A to B, and "A PRIVATE" is ("A", "A", {"PRIVATE"})."""
+    entries, in_exports = [], False
     for line in open(path, encoding="ascii"):
         line = line.split(";", 1)[0].strip()
         if not line:
@@ -89,8 +91,10 @@ def def_names(path):
         if line == "EXPORTS":
             in_exports = True
         elif in_exports:
-            names.append(line.split()[0])
-    return names
+            name, _, internal = line.partition("=")
+            words = (internal or name).split()
+            entries.append((name.split()[0], words[0], set(words[1:])))
+    return entries
 
 
 def header_names(path):
@@ -167,7 +171,7 @@ def main():
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}")
     declared = header_names(args.header)
-    listed = def_names(args.def_file)
+    listed = [name for name, _, _ in def_exports(args.def_file)]
     for name in exports:
         if not re.fullmatch(r"Jorvel_[A-Za-z]+_[A-Za-z]+", name):
             problems.append(f"decorated or foreign export {name!r}")

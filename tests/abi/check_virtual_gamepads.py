@@ -23,26 +23,11 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import IMAGE_FILE_DLL, Image, check_imports, report  # noqa: E402
+from check_pe import IMAGE_FILE_DLL, Image, check_imports, def_exports, report  # noqa: E402
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
 FIXED_FILE_INFO = struct.pack("<I", 0xFEEF04BD)
-
-
-def def_entries(path):
-    """The .def file's exports as (name, keywords)."""
-    entries, in_exports = [], False
-    for line in open(path, encoding="ascii"):
-        line = line.split(";", 1)[0].strip()
-        if not line:
-            continue
-        if line == "EXPORTS":
-            in_exports = True
-        elif in_exports:
-            words = line.split()
-            entries.append((words[0], set(words[1:])))
-    return entries
 
 
 def export_list(text):
@@ -108,10 +93,10 @@ def main():
     if sorted(exports) != expected:
         problems.append(f"exports differ from the header: extra {sorted(set(exports) - set(expected))}, "
                         f"missing {sorted(set(expected) - set(exports))}")
-    entries = def_entries(args.def_file)
-    if sorted(name for name, _ in entries) != expected:
+    entries = def_exports(args.def_file)
+    if sorted(name for name, _, _ in entries) != expected:
         problems.append("the .def file and the header list different names")
-    private = sorted(name for name, keywords in entries if "PRIVATE" in keywords)
+    private = sorted(name for name, _, keywords in entries if "PRIVATE" in keywords)
     if private != ["DirectInput8Create"]:
         problems.append(f"the .def file keeps {private} out of the import libraries, not DirectInput8Create alone")
 
