@@ -7,21 +7,14 @@ JORVEL_DEBUG_EXPORT_LIST; whose generated .def says the same, each public
 name bound to its wrapper; and whose import table names system DLLs only."""
 import argparse
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, def_exports, export_list, report  # noqa: E402
+from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, def_exports, list_macro, report  # noqa: E402
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
-
-
-def debug_export_list(path):
-    text = open(path, encoding="ascii").read()
-    match = re.search(r"#define\s+JORVEL_DEBUG_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    return re.findall(r"\bX\((\w+)\)", match.group(1)) if match else None
 
 
 def main():
@@ -44,8 +37,8 @@ def main():
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}, not the release DLL's 'JorvelApi.dll'")
-    release = export_list(args.header) or []
-    debug = debug_export_list(args.debug_header) or []
+    release = list_macro(open(args.header, encoding="ascii").read(), "JORVEL_EXPORT_LIST") or []
+    debug = list_macro(open(args.debug_header, encoding="ascii").read(), "JORVEL_DEBUG_EXPORT_LIST") or []
     if len(release) != 54:
         problems.append(f"JORVEL_EXPORT_LIST has {len(release)} names")
     if not debug:

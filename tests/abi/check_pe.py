@@ -8,9 +8,14 @@ The header's JORVEL_EXPORT_LIST is the one list of exports: its declarations
 (in the same order), the .def file, the DLL and every count the README gives
 must agree with it."""
 import argparse
+import os
 import re
 import struct
 import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from jorvel_header import list_macro  # noqa: E402,F401 (the other checkers take it from here)
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 IMAGE_FILE_DLL = 0x2000
@@ -97,18 +102,9 @@ def def_exports(path):
     return entries
 
 
-def header_names(path):
-    text = open(path, encoding="ascii").read()
-    return re.findall(r"JORVEL_CALL\s+(Jorvel_\w+)\s*\(", text)
-
-
-def export_list(path):
-    """The names in the header's JORVEL_EXPORT_LIST(X) macro, in order."""
-    text = open(path, encoding="ascii").read()
-    match = re.search(r"#define\s+JORVEL_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    if match is None:
-        return None
-    return re.findall(r"\bX\((\w+)\)", match.group(1))
+def header_names(text, call="JORVEL_CALL", prefix="Jorvel_"):
+    """The functions a header declares with its calling-convention macro, in order."""
+    return re.findall(rf"{call}\s+({prefix}\w+)\s*\(", text)
 
 
 def readme_counts(path):
@@ -170,7 +166,8 @@ def main():
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}")
-    declared = header_names(args.header)
+    header = open(args.header, encoding="ascii").read()
+    declared = header_names(header)
     listed = [name for name, _, _ in def_exports(args.def_file)]
     for name in exports:
         if not re.fullmatch(r"Jorvel_[A-Za-z]+_[A-Za-z]+", name):
@@ -184,7 +181,7 @@ def main():
     if args.complete and sorted(exports) != sorted(declared):
         problems.append(f"declared but not exported: {sorted(set(declared) - set(exports))}")
 
-    listed_once = export_list(args.header)
+    listed_once = list_macro(header, "JORVEL_EXPORT_LIST")
     if listed_once is None:
         problems.append("the header has no JORVEL_EXPORT_LIST")
         listed_once = []

@@ -23,16 +23,11 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import IMAGE_FILE_DLL, Image, check_imports, def_exports, report  # noqa: E402
+from check_pe import IMAGE_FILE_DLL, Image, check_imports, def_exports, header_names, list_macro, report  # noqa: E402
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
 FIXED_FILE_INFO = struct.pack("<I", 0xFEEF04BD)
-
-
-def export_list(text):
-    match = re.search(r"#define JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    return re.findall(r"X\((\w+)\)", match.group(1)) if match else None
 
 
 def version_string(data, key):
@@ -80,8 +75,8 @@ def main():
     if dll_name != "JorvelVirtualGamepads.dll":
         problems.append(f"export directory names {dll_name!r}")
     text = open(args.header, encoding="ascii").read()
-    declared = re.findall(r"JORVEL_VIRTUAL_GAMEPADS_CALL\s+(JorvelVirtualGamepads_\w+)\s*\(", text)
-    listed = export_list(text)
+    declared = header_names(text, "JORVEL_VIRTUAL_GAMEPADS_CALL", "JorvelVirtualGamepads_")
+    listed = list_macro(text, "JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST")
     if not declared:
         problems.append("the header declares no function")
     if listed != declared:
