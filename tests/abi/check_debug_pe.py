@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, def_exports, list_macro, report  # noqa: E402
+from check_pe import ARCHITECTURES, Image, check_dll, check_imports, def_exports, list_macro, report  # noqa: E402
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -27,12 +27,8 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != machine or image.magic != magic:
-        problems.append(f"machine {image.machine:#x} magic {image.magic:#x}, not {kind} {args.machine}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_dll(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
@@ -57,7 +53,7 @@ def main():
             problems.append(f"the .def binds {name} to {internal}, not {wanted}")
 
     imports = check_imports(image, SYSTEM_DLLS, problems)
-    return report(f"{args.dll}: {kind} {args.machine} DLL {dll_name!r}, {len(exports)} exports "
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, {len(exports)} exports "
                   f"({len(release)} + {len(debug)} debug), imports {imports}", problems)
 
 

@@ -39,6 +39,8 @@ class Image:
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", data, optional)[0]
+        # Major and minor image version: at the same place in PE32 and PE32+.
+        self.image_version = struct.unpack_from("<HH", data, optional + 44)
         layouts = {magic: start for _, _, magic, start in ARCHITECTURES.values()}
         if self.magic not in layouts:
             raise ValueError(f"unknown optional header magic {self.magic:#x}")
@@ -49,6 +51,17 @@ class Image:
         for i in range(sections):
             _, vsize, vaddr, rsize, rptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
             self.sections.append((vaddr, max(vsize, rsize), rptr))
+
+    @property
+    def architecture(self):
+        """The ARCHITECTURES key whose machine and magic the image has, or None."""
+        return next((name for name, (_, machine, magic, _) in ARCHITECTURES.items()
+                     if (machine, magic) == (self.machine, self.magic)), None)
+
+    def describe(self):
+        """'PE32 i386', 'PE32+ amd64', or the machine and magic it has instead."""
+        name = self.architecture
+        return f"{ARCHITECTURES[name][0]} {name}" if name else f"machine {self.machine:#x} magic {self.magic:#x}"
 
     def offset(self, rva):
         for vaddr, size, rptr in self.sections:
@@ -124,6 +137,17 @@ def first_difference(ours, theirs):
     return f"position {k}: {len(ours)} names against {len(theirs)}"
 
 
+def check_dll(image, architecture, problems):
+    """Problems when the image is not a DLL of that architecture (a key of ARCHITECTURES)."""
+    kind, machine, magic, _ = ARCHITECTURES[architecture]
+    if image.machine != machine:
+        problems.append(f"machine is {image.machine:#x}, not {architecture} ({machine:#x})")
+    if image.magic != magic:
+        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
+    if not image.characteristics & IMAGE_FILE_DLL:
+        problems.append("not marked as a DLL")
+
+
 def check_imports(image, system_dlls, problems):
     """The image's imported DLLs; a problem when any is not a system one."""
     imports = image.imports()
@@ -154,14 +178,8 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != machine:
-        problems.append(f"machine is {image.machine:#x}, not {args.machine} ({machine:#x})")
-    if image.magic != magic:
-        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_dll(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
@@ -206,11 +224,8 @@ def main():
             problems.append(f"the README counts {wrong} exports; JORVEL_EXPORT_LIST has {len(listed_once)}")
 
     imports = check_imports(image, SYSTEM_DLLS, problems)
-
-    found = next((f"{k} {name}" for name, (k, m, g, _) in ARCHITECTURES.items()
-                  if (m, g) == (image.machine, image.magic)),
-                 f"machine {image.machine:#x} magic {image.magic:#x}")
-    return report(f"{args.dll}: {found} DLL {dll_name!r}, {len(exports)} exports, imports {imports}", problems)
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, {len(exports)} exports, imports {imports}",
+                  problems)
 
 
 if __name__ == "__main__":
