@@ -20,6 +20,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree: nothing written there
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import jorvel_header  # noqa: E402
 
