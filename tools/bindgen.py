@@ -14,6 +14,10 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_api import field_count, field_dims  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NOTICE = "Written by tools/bindgen.py from api/JorvelApi.json; do not edit."
 
@@ -147,13 +151,6 @@ def wrap(text, width, prefix):
     return lines
 
 
-def field_dims(field):
-    count = field.get("count")
-    if count is None:
-        return []
-    return count if isinstance(count, list) else [count]
-
-
 # ---- C# ------------------------------------------------------------------
 
 CS_SCALARS = {"uint8_t": "byte", "uint16_t": "ushort", "uint32_t": "uint", "int32_t": "int", "float": "float",
@@ -240,10 +237,7 @@ def generate_csharp(api):
             dims = field_dims(field)
             element = cs_field_type(api, field["type"])
             if dims:
-                total = 1
-                for n in dims:
-                    total *= n
-                out.append(f"        public fixed {element} {pascal_case(field['name'])}[{total}];")
+                out.append(f"        public fixed {element} {pascal_case(field['name'])}[{field_count(field)}];")
             else:
                 out.append(f"        public {element} {pascal_case(field['name'])};")
         out.append("    }")
@@ -761,9 +755,7 @@ def go_accessors(api, record):
             out.append(f"\treturn (*{short(ftype)})(r[{offset} : {offset}+{size}])")
             out.append("}")
         elif dims and scalar in ("uint8_t", "char"):
-            total = 1
-            for n in dims:
-                total *= n
+            total = field_count(field)
             out += go_doc(f"{method} is the {total} bytes at offset {offset}." + (f" {doc}" if doc else ""))
             out.append(f"func (r *{name}) {method}() []byte {{ return r[{offset} : {offset}+{total}] }}")
         elif dims:
