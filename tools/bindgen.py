@@ -478,12 +478,8 @@ def generate_pascal(api):
         out.append("")
     out += ["implementation", "", "{ The layouts the JSON states, checked by the compiler of each architecture. }"]
     for record in api.records:
-        size = record["size"]
-        if size["x86"] == size["x86-64"]:
-            out.append(f"{{$IF SizeOf({record['name']}) <> {size['x86']}}}{{$ERROR {record['name']} size}}{{$IFEND}}")
-        else:
-            out.append(f"{{$IF SizeOf({record['name']}) <> {layout_expression(size, 'SizeOf(Pointer)')}}}"
-                       f"{{$ERROR {record['name']} size}}{{$IFEND}}")
+        out.append(f"{{$IF SizeOf({record['name']}) <> {layout_expression(record['size'], 'SizeOf(Pointer)')}}}"
+                   f"{{$ERROR {record['name']} size}}{{$IFEND}}")
     out += ["", "end."]
     return "\n".join(out) + "\n"
 
@@ -528,7 +524,7 @@ def generate_rust_sys(api):
            "", "pub use core::ffi::c_void;", ""]
     for c in api.constants:
         out += rs_doc(c["doc"], "")
-        out.append(f"pub const {c['name']}: {RS_SCALARS[c['type']] if c['type'] != 'int32_t' else 'i32'} = {c['value']};")
+        out.append(f"pub const {c['name']}: {RS_SCALARS[c['type']]} = {c['value']};")
     for enum in api.enums:
         out += rs_doc(enum["doc"], "")
         out.append(f"pub type {enum['name']} = u8;")
@@ -566,19 +562,13 @@ def generate_rust_sys(api):
         out.append("        unsafe { core::mem::zeroed() }")
         out.append("    }")
         out.append("}")
-        size = record["size"]
-        out.append(f"const _: () = assert!(core::mem::size_of::<{record['name']}>() == "
-                   + (f"{size['x86']});" if size["x86"] == size["x86-64"] else
-                      f"if cfg!(target_pointer_width = \"64\") {{ {size['x86-64']} }} else {{ {size['x86']} }});"))
+        out.append(f"const _: () = assert!(core::mem::size_of::<{record['name']}>() == {layout_rs(record['size'])});")
     out += ["", "/// Each record's size and field offsets as the interface states them, for the",
             "/// target's pointer width: (record, size, [(field, offset)]).",
             "pub const LAYOUTS: &[(&str, usize, &[(&str, usize)])] = &["]
     for record in api.records:
-        size = record["size"]
-        arch = "x86-64"
         fields = ", ".join(f"(\"{f['name']}\", {layout_rs(f['offset'])})" for f in record["fields"])
-        out.append(f"    (\"{record['name']}\", {layout_rs(size)}, &[{fields}]),")
-        del arch
+        out.append(f"    (\"{record['name']}\", {layout_rs(record['size'])}, &[{fields}]),")
     out.append("];")
     out += ["", "#[link(name = \"JorvelApi\")]", "extern \"C\" {"]
     for f in api.functions:
