@@ -95,7 +95,13 @@ class Api:
         self.handle_names = {h["name"] for h in data["handles"]}
         self.functions = [Function(self, f) for f in data["functions"]]
         self.enums = data["enums"]
+        self.enum_names = {e["name"] for e in data["enums"]}
+        self.scalar_sizes = {s["name"]: s["size"] for s in data["scalar_types"]}
         self.constants = data["constants"]
+
+    def named(self, type_name):
+        """A type each binding declares under a name of its own: a record, handle or typedef."""
+        return type_name in self.record_names or type_name in self.handle_names or type_name in self.typedefs
 
     def scalar_of(self, type_name):
         while type_name in self.typedefs and self.typedefs[type_name]["type"] != "void*":
@@ -190,8 +196,7 @@ def cs_native_param(api, p):
             return f"out {short(p.target)} {cs_name(p.name)}"
         return f"[In] ref {short(p.target)} {cs_name(p.name)}"
     if p.kind == "array":
-        element = short(p.target) if p.target in api.record_names else CS_SCALARS[p.target]
-        return f"[In] {element}[] {cs_name(p.name)}"
+        return f"[In] {cs_field_type(api, p.target)}[] {cs_name(p.name)}"
     if p.kind == "bytes":
         return f"[In] byte[] {cs_name(p.name)}"
     raise ValueError(p.kind)
@@ -335,7 +340,7 @@ def generate_csharp_method(api, f):
             params.append(f"IntPtr {name}")
             args.append(name)
         elif p.kind == "scalar":
-            if p.values and p.values in {e["name"] for e in api.enums}:
+            if p.values in api.enum_names:
                 params.append(f"{short(p.values)} {name}")
                 args.append(f"({CS_SCALARS[p.scalar]}){name}")
             else:
@@ -355,8 +360,7 @@ def generate_csharp_method(api, f):
                 params.append(f"{record} {name}")
                 args.append(f"ref {name}")
         elif p.kind == "array":
-            element = short(p.target) if p.target in api.record_names else CS_SCALARS[p.target]
-            params.append(f"{element}[] {name}")
+            params.append(f"{cs_field_type(api, p.target)}[] {name}")
             args.append(name)
         elif p.kind == "bytes":
             params.append(f"byte[] {name}")
@@ -399,9 +403,7 @@ def pas_name(name):
 
 
 def pas_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names or type_name in api.typedefs:
-        return type_name
-    return PAS_SCALARS[type_name]
+    return type_name if api.named(type_name) else PAS_SCALARS[type_name]
 
 
 def pas_param(api, p):
@@ -497,9 +499,7 @@ def rs_name(name):
 
 
 def rs_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names or type_name in api.typedefs:
-        return type_name
-    return RS_SCALARS[type_name]
+    return type_name if api.named(type_name) else RS_SCALARS[type_name]
 
 
 def rs_sys_param(api, p):
@@ -721,11 +721,7 @@ def go_doc(text, indent=""):
 
 
 def go_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names:
-        return short(type_name)
-    if type_name in api.typedefs:
-        return short(type_name)
-    return GO_SCALARS[type_name]
+    return short(type_name) if api.named(type_name) else GO_SCALARS[type_name]
 
 
 def go_accessors(api, record):
@@ -749,7 +745,7 @@ def go_accessors(api, record):
             out += go_doc(f"{method} is the {total} bytes at offset {offset}." + (f" {doc}" if doc else ""))
             out.append(f"func (r *{name}) {method}() []byte {{ return r[{offset} : {offset}+{total}] }}")
         elif dims:
-            width = {"float": 4, "uint32_t": 4, "int32_t": 4, "uint16_t": 2}[scalar]
+            width = api.scalar_sizes[scalar]
             index = ", ".join(f"i{k} int" for k in range(len(dims)))
             linear, stride = [], 1
             for k in reversed(range(len(dims))):
@@ -775,7 +771,7 @@ def go_accessors(api, record):
     return out
 
 
-def go_arg(api, p, lengths, f):
+def go_arg(p, lengths):
     name = p.name
     if p.role == "self":
         return "uintptr(h)"
@@ -895,7 +891,7 @@ def generate_go_function(api, f):
         elif p.kind == "platform":
             params.append(f"{p.name} {short(p.type)}")
         elif p.kind == "scalar":
-            if p.values and p.values in {e["name"] for e in api.enums}:
+            if p.values in api.enum_names:
                 params.append(f"{p.name} {short(p.values)}")
             else:
                 params.append(f"{p.name} {go_type(api, p.type)}")
@@ -907,7 +903,7 @@ def generate_go_function(api, f):
             checks.append((p.name, needed, p.count))
         elif p.kind == "bytes":
             params.append(f"{p.name} []byte")
-    args = ", ".join(go_arg(api, p, lengths, f) for p in f.params)
+    args = ", ".join(go_arg(p, lengths) for p in f.params)
     proc = f"proc{f.cls}{f.operation}"
     if f.kind == "handle":
         result, convert = f.cls, f"{f.cls}(r)"
