@@ -446,7 +446,8 @@ def generate_pascal(api):
     for t in api.data["typedefs"]:
         out += pas_doc(t["doc"], "  ")
         out.append(f"  {t['name']} = {PAS_SCALARS[t['type']]};")
-    out.append(f"  {api.enums[0]['name']} = Byte;" if api.enums else "")
+    for enum in api.enums:
+        out.append(f"  {enum['name']} = Byte;")
     for h in api.handles:
         out += pas_doc(h["doc"], "  ")
         out.append(f"  {h['name']} = type Pointer;")
