@@ -604,15 +604,15 @@ def generate_rust_class(api, handle):
     functions = api.class_functions(cls)
     new = next(f for f in functions if f.is_new)
     delete = next(f for f in functions if f.is_delete)
-    kept = {k["parameter"] for k in handle["keeps"]}
+    # In the order of the parameters, so the output is the same on every run.
+    kept = [p.name for p in new.params if p.name in {k["parameter"] for k in handle["keeps"]}]
     lifetime = "<'a>" if kept else ""
     out = rs_doc(handle["doc"], "")
     out.append(f"pub struct {cls}{lifetime} {{")
     out.append(f"    raw: NonNull<sys::{handle['name']}_>,")
-    if kept:
-        for p in new.params:
-            if p.name in kept:
-                out.append(f"    _{rs_name(p.name)}: PhantomData<&'a {short(p.type)}>,")
+    for p in new.params:
+        if p.name in kept:
+            out.append(f"    _{rs_name(p.name)}: PhantomData<&'a {short(p.type)}>,")
     out.append("}")
     out.append("")
     out.append(f"impl{lifetime} {cls}{lifetime} {{")
