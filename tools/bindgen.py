@@ -274,6 +274,7 @@ def generate_csharp_class(api, handle):
     new = next(f for f in functions if f.is_new)
     delete = next(f for f in functions if f.is_delete)
     kept = {k["parameter"]: k for k in handle["keeps"]}
+    release_kept = [f"if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();" for name in kept]
     out = cs_doc(handle["doc"] + " Owns its handle: Dispose (or the finalizer) calls " + delete.name + ".", "    ")
     out.append(f"    public sealed class {cls} : SafeHandle")
     out.append("    {")
@@ -299,8 +300,7 @@ def generate_csharp_class(api, handle):
     out.append(f"            SetHandle(Native.{new.name}({', '.join(call_args)}));")
     out.append("            if (IsInvalid)")
     out.append("            {")
-    for name in kept:
-        out.append(f"                if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();")
+    out += [f"                {line}" for line in release_kept]
     out.append("                throw new OutOfMemoryException();")
     out.append("            }")
     out.append("        }")
@@ -310,8 +310,7 @@ def generate_csharp_class(api, handle):
     out.append("        protected override bool ReleaseHandle()")
     out.append("        {")
     out.append(f"            Native.{delete.name}(handle);")
-    for name in kept:
-        out.append(f"            if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();")
+    out += [f"            {line}" for line in release_kept]
     out.append("            return true;")
     out.append("        }")
     out.append("")
