@@ -11,7 +11,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, Image, check_dll, check_imports, def_exports, list_macro, report  # noqa: E402
+from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, check_names, def_exports,  # noqa: E402
+                      list_macro, report)
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -40,9 +41,7 @@ def main():
     if not debug:
         problems.append("JorvelApiDebug.h has no JORVEL_DEBUG_EXPORT_LIST")
     expected = sorted(release + debug)
-    if sorted(exports) != expected:
-        problems.append(f"exports differ from the two lists: extra {sorted(set(exports) - set(expected))}, "
-                        f"missing {sorted(set(expected) - set(exports))}")
+    check_names(exports, expected, "exports differ from the two lists", problems)
 
     entries = def_exports(args.def_file)
     if sorted(name for name, _, _ in entries) != expected:

@@ -148,6 +148,13 @@ def check_dll(image, architecture, problems):
         problems.append("not marked as a DLL")
 
 
+def check_names(found, expected, what, problems):
+    """A problem "<what>: extra [...], missing [...]" when the two hold other names."""
+    if sorted(found) != sorted(expected):
+        problems.append(f"{what}: extra {sorted(set(found) - set(expected))}, "
+                        f"missing {sorted(set(expected) - set(found))}")
+
+
 def check_imports(image, system_dlls, problems):
     """The image's imported DLLs; a problem when any is not a system one."""
     imports = image.imports()
@@ -190,9 +197,7 @@ def main():
     for name in exports:
         if not re.fullmatch(r"Jorvel_[A-Za-z]+_[A-Za-z]+", name):
             problems.append(f"decorated or foreign export {name!r}")
-    if sorted(exports) != sorted(listed):
-        problems.append(f"exports differ from the .def file: extra {sorted(set(exports) - set(listed))}, "
-                        f"missing {sorted(set(listed) - set(exports))}")
+    check_names(exports, listed, "exports differ from the .def file", problems)
     undeclared = sorted(set(exports) - set(declared))
     if undeclared:
         problems.append(f"exports the header does not declare: {undeclared}")
@@ -212,9 +217,7 @@ def main():
     if listed_once != listed:
         problems.append(f"JORVEL_EXPORT_LIST differs from the .def file: first difference at "
                         f"{first_difference(listed_once, listed)}")
-    if sorted(exports) != sorted(listed_once):
-        problems.append(f"the DLL's exports differ from JORVEL_EXPORT_LIST: extra "
-                        f"{sorted(set(exports) - set(listed_once))}, missing {sorted(set(listed_once) - set(exports))}")
+    check_names(exports, listed_once, "the DLL's exports differ from JORVEL_EXPORT_LIST", problems)
     if args.readme:
         counts = readme_counts(args.readme)
         if not counts:

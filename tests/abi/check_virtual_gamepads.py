@@ -23,8 +23,8 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, def_exports, header_names,  # noqa: E402
-                      list_macro, report)
+from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, check_names, def_exports,  # noqa: E402
+                      header_names, list_macro, report)
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
 FIXED_FILE_INFO = struct.pack("<I", 0xFEEF04BD)
@@ -82,9 +82,7 @@ def main():
         if not re.search(rf"typedef \w+\(JORVEL_VIRTUAL_GAMEPADS_CALL\* PFN_{name}\)", text):
             problems.append(f"no PFN_{name}")
     expected = sorted(["DirectInput8Create"] + declared)
-    if sorted(exports) != expected:
-        problems.append(f"exports differ from the header: extra {sorted(set(exports) - set(expected))}, "
-                        f"missing {sorted(set(expected) - set(exports))}")
+    check_names(exports, expected, "exports differ from the header", problems)
     entries = def_exports(args.def_file)
     if sorted(name for name, _, _ in entries) != expected:
         problems.append("the .def file and the header list different names")
