@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from jorvel_header import list_macro  # noqa: E402,F401 (the other checkers take it from here)
+from jorvel_header import list_macro  # noqa: E402
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 IMAGE_FILE_DLL = 0x2000
