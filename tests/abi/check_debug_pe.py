@@ -11,7 +11,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, Image, check_imports, check_kind, def_exports, export_list, report  # noqa: E402
+from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, check_names, def_exports,  # noqa: E402
+                      list_macro, report)
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
@@ -27,34 +28,31 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind = ARCHITECTURES[args.machine][0]
     problems = []
-    check_kind(image, args.machine, problems)
+    check_dll(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}, not the release DLL's 'JorvelApi.dll'")
-    release = export_list(args.header) or []
-    debug = export_list(args.debug_header, "JORVEL_DEBUG_EXPORT_LIST") or []
+    release = list_macro(open(args.header, encoding="ascii").read(), "JORVEL_EXPORT_LIST") or []
+    debug = list_macro(open(args.debug_header, encoding="ascii").read(), "JORVEL_DEBUG_EXPORT_LIST") or []
     if len(release) != 54:
         problems.append(f"JORVEL_EXPORT_LIST has {len(release)} names")
     if not debug:
         problems.append("JorvelApiDebug.h has no JORVEL_DEBUG_EXPORT_LIST")
     expected = sorted(release + debug)
-    if sorted(exports) != expected:
-        problems.append(f"exports differ from the two lists: extra {sorted(set(exports) - set(expected))}, "
-                        f"missing {sorted(set(expected) - set(exports))}")
+    check_names(exports, expected, "exports differ from the two lists", problems)
 
-    pairs = def_exports(args.def_file)
-    if sorted(name for name, _ in pairs) != expected:
+    entries = def_exports(args.def_file)
+    if sorted(name for name, _, _ in entries) != expected:
         problems.append("the generated .def lists other names than the two lists")
-    for name, internal in pairs:
+    for name, internal, _ in entries:
         wanted = name if name in debug else "JorvelDebug_" + name[len("Jorvel_"):]
         if internal != wanted:
             problems.append(f"the .def binds {name} to {internal}, not {wanted}")
 
     imports = check_imports(image, SYSTEM_DLLS, problems)
-    return report(f"{args.dll}: {kind} {args.machine} DLL {dll_name!r}, {len(exports)} exports "
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, {len(exports)} exports "
                   f"({len(release)} + {len(debug)} debug), imports {imports}", problems)
 
 
