@@ -12,7 +12,6 @@ namespace {
 constexpr GUID kInstanceBase = {0x4A564750, 0xD1B0, 0x11EE, {0x8A, 0x5C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}};
 constexpr GUID kProduct = {0x4A564750, 0xD1B0, 0x11EE, {0x8A, 0x5C, 'V', 'P', 'A', 'D', 0x00, 0x01}};
 
-constexpr WORD kGenericDesktopPage = 0x01;
 constexpr WORD kUsageGamePad = 0x05;
 
 uint32_t ButtonMask(DWORD buttonCount) noexcept {
@@ -37,7 +36,7 @@ void DescribeDevice(const Controller& controller, DIDEVICEINSTANCEA* instance) n
     std::memset(&full, 0, sizeof full);
     full.guidInstance = controller.instance;
     full.guidProduct = kProduct;
-    full.dwDevType = DI8DEVTYPE_GAMEPAD | (DI8DEVTYPEGAMEPAD_STANDARD << 8);
+    full.dwDevType = kDeviceType;
     std::memcpy(full.tszInstanceName, controller.name, sizeof full.tszInstanceName);
     std::memcpy(full.tszProductName, controller.name, sizeof full.tszProductName);
     full.wUsagePage = kGenericDesktopPage;

@@ -21,6 +21,10 @@ inline constexpr LONG kRawMin = 0;
 inline constexpr LONG kRawMax = 65535;
 // A name with its terminator, as the platform's records hold it.
 inline constexpr std::size_t kNameSize = 260;
+// What the platform lists a controller as: a standard game pad, whose HID
+// usage, as its axes', is on the generic desktop page.
+inline constexpr DWORD kDeviceType = DI8DEVTYPE_GAMEPAD | (DI8DEVTYPEGAMEPAD_STANDARD << 8);
+inline constexpr WORD kGenericDesktopPage = 0x01;
 
 struct ControllerState {
     double axis[kAxisCount] = {0.0, 0.0};  // -1 (left, up) .. 1 (right, down)
