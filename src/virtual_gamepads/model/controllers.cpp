@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "model/memory.h"
 
@@ -45,7 +46,7 @@ void DescribeDevice(const Controller& controller, DIDEVICEINSTANCEA* instance) n
 }
 
 ControllerList::~ControllerList() {
-    for (std::size_t i = 0; i < count_; ++i) Delete(items_[i]);
+    for (std::size_t i = 0; i < count_; ++i) delete items_[i];
     std::free(items_);
 }
 
@@ -63,7 +64,7 @@ int32_t ControllerList::Attach(const Lock&, const char* name, uint32_t buttonCou
         items_ = static_cast<Controller**>(grown);
         capacity_ = capacity;
     }
-    Controller* controller = New<Controller>();
+    auto* controller = new (std::nothrow) Controller();
     if (controller == nullptr) return -1;
     const auto index = static_cast<int32_t>(count_);
     std::memset(controller->name, 0, sizeof controller->name);

@@ -1,29 +1,16 @@
-// Allocation for the module without the throwing runtime: malloc and
-// placement new, so no exception machinery is linked and a failure is a null
-// pointer the caller turns into DIERR_OUTOFMEMORY.
+// Memory without the throwing runtime: objects come from the non-throwing
+// new (in the module, the DLL's own from platform/heap.cpp, as in the
+// library), runs of records from realloc. A failure is a null pointer or
+// false, which the caller turns into DIERR_OUTOFMEMORY.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <type_traits>
 #include <utility>
 
 namespace virtual_gamepads {
-
-template <class T, class... Arguments>
-T* New(Arguments&&... arguments) noexcept {
-    void* memory = std::malloc(sizeof(T));
-    return memory != nullptr ? ::new (memory) T(std::forward<Arguments>(arguments)...) : nullptr;
-}
-
-template <class T>
-void Delete(T* object) noexcept {
-    if (object == nullptr) return;
-    object->~T();
-    std::free(object);
-}
 
 // An owned run of plain records, freed with its owner; moves, never copies.
 template <class T>
