@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/lock.h"
+#include "model/memory.h"
 #include "model/platform.h"
 
 namespace virtual_gamepads {
@@ -76,7 +77,7 @@ public:
     Controller* FindAttached(const Lock&, const GUID& instance) noexcept;
 
     // Every controller ever attached, by index, detached ones included.
-    std::size_t Size(const Lock&) const noexcept { return count_; }
+    std::size_t Size(const Lock&) const noexcept { return items_.size(); }
     const Controller& operator()(const Lock&, std::size_t index) const noexcept { return *items_[index]; }
 
 private:
@@ -84,9 +85,7 @@ private:
 
     // Each controller is allocated on its own, so that devices may hold its
     // address while the list grows.
-    Controller** items_ = nullptr;
-    std::size_t count_ = 0;
-    std::size_t capacity_ = 0;
+    Array<Controller*> items_;
 };
 
 }  // namespace virtual_gamepads

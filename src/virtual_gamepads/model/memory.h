@@ -19,7 +19,7 @@ class Array {
                   "plain records only");
 
 public:
-    Array() noexcept = default;
+    constexpr Array() noexcept = default;
     ~Array() { std::free(items_); }
     Array(Array&& other) noexcept : items_(other.items_), size_(other.size_) {
         other.items_ = nullptr;
@@ -33,8 +33,8 @@ public:
     Array(const Array&) = delete;
     Array& operator=(const Array&) = delete;
 
-    // Room for `size` records, their bytes unset; false, and the array as it
-    // was, without memory.
+    // Room for `size` records, those already there kept and the new ones
+    // unset; false, and the array as it was, without memory.
     bool Resize(std::size_t size) noexcept {
         if (size > SIZE_MAX / sizeof(T)) return false;
         void* grown = std::realloc(items_, size == 0 ? 1 : size * sizeof(T));
