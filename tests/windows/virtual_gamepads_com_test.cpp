@@ -331,7 +331,7 @@ TEST_CASE_FIXTURE(Fixture, "records are filled up to the DirectX 3 or the Direct
                                                DIDFT_ABSAXIS | DIDFT_MAKEINSTANCE(1), DIPH_BYID);
             const bool known = size == r.small || size == r.full;
             CHECK(result == (known ? DI_OK : DIERR_INVALIDPARAM));
-            CHECK(pads::AllBytesAre(block + (known ? size : 4), sizeof block - (known ? size : 4), 0x5A));
+            CHECK(host::AllBytesAre(block + (known ? size : 4), sizeof block - (known ? size : 4), 0x5A));
         }
     }
     DIDEVICEINSTANCEA info{};

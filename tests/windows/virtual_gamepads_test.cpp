@@ -12,12 +12,11 @@
 
 namespace {
 
-using pads::AllBytesAre;
+using host::AllBytesAre;
 using pads::Com;
 using pads::DirectInput;
 using pads::Fixture;
 using pads::GamepadFormat;
-using pads::kFail;
 using pads::kNotRegistered;
 using pads::kUnplugged;
 using pads::ToGuid;
@@ -370,7 +369,7 @@ TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's not-registered r
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == kNotRegistered);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
     JorvelGamepadState state;
-    CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kFail);
+    CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == JORVEL_E_FAIL);
 
     const JorvelGamepadDeviceInfo known = Info(manager, 0);
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);
@@ -388,7 +387,7 @@ TEST_CASE_FIXTURE(Fixture, "a null GUID is refused by the library before the mod
     Attach("Known Pad", 4, false);
     JorvelGamepadManager manager = List();
     JorvelGamepad gamepad = NewGamepad();
-    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == kFail);
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == JORVEL_E_FAIL);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
     const JorvelGamepadDeviceInfo known = Info(manager, 0);
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);
