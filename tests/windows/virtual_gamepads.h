@@ -21,9 +21,6 @@
 
 namespace pads {
 
-constexpr JorvelHResult kNotRegistered = static_cast<JorvelHResult>(0x80040154u);  // REGDB_E_CLASSNOTREG
-constexpr JorvelHResult kUnplugged = static_cast<JorvelHResult>(0x80040209u);      // DIERR_UNPLUGGED
-
 // Holds one reference to a COM object and gives it back when the holder
 // goes, so a failed check leaks nothing.
 template <class Interface>
