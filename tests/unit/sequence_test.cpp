@@ -55,21 +55,28 @@ const HRESULT kScriptedResults[] = {E_FAIL,          E_OUTOFMEMORY,    E_INVALID
                                     D3DERR_DEVICELOST, D3DERR_INVALIDCALL, DSERR_BUFFERLOST,
                                     DIERR_INPUTLOST, DIERR_NOTACQUIRED, S_FALSE};
 
-// Every method of the fakes whose result can be scripted, and the factories.
-const std::vector<std::string> kD3D9Methods = {
-    "Direct3DCreate9", "CreateDevice",  "TestCooperativeLevel",   "GetDeviceCaps", "Reset",
-    "Present",         "CreateTexture", "UpdateSurface",          "UpdateTexture", "SetRenderTarget",
-    "GetRenderTarget", "BeginScene",    "EndScene",               "Clear",         "SetTransform",
-    "SetViewport",     "SetRenderState", "SetTexture",            "SetTextureStageState",
-    "DrawIndexedPrimitiveUP", "SetFVF", "GetSurfaceLevel",        "GetDesc",       "LockRect",
-    "UnlockRect"};
-const std::vector<std::string> kDSoundMethods = {
-    "DirectSoundCreate8", "SetCooperativeLevel", "CreateSoundBuffer", "QueryInterface", "GetCurrentPosition",
-    "GetStatus",          "Lock",                "Unlock",            "Play",           "Stop",
-    "SetCurrentPosition", "SetVolume",           "SetPan",            "SetFrequency"};
-const std::vector<std::string> kDInputMethods = {
-    "DirectInput8Create", "EnumDevices", "CreateDevice", "SetDataFormat", "EnumObjects",   "SetProperty",
-    "GetCapabilities", "SetCooperativeLevel", "Acquire", "Unacquire",     "Poll",          "GetDeviceState"};
+// Each fake platform, in the order of Sequence::Recorders(): its name in the
+// log, and every method whose result can be scripted, the factory's too.
+struct ScriptedPlatform {
+    const char* name;
+    std::vector<std::string> methods;
+};
+const ScriptedPlatform kPlatforms[] = {
+    {"d3d9",
+     {"Direct3DCreate9", "CreateDevice",  "TestCooperativeLevel",   "GetDeviceCaps", "Reset",
+      "Present",         "CreateTexture", "UpdateSurface",          "UpdateTexture", "SetRenderTarget",
+      "GetRenderTarget", "BeginScene",    "EndScene",               "Clear",         "SetTransform",
+      "SetViewport",     "SetRenderState", "SetTexture",            "SetTextureStageState",
+      "DrawIndexedPrimitiveUP", "SetFVF", "GetSurfaceLevel",        "GetDesc",       "LockRect",
+      "UnlockRect"}},
+    {"dsound",
+     {"DirectSoundCreate8", "SetCooperativeLevel", "CreateSoundBuffer", "QueryInterface", "GetCurrentPosition",
+      "GetStatus",          "Lock",                "Unlock",            "Play",           "Stop",
+      "SetCurrentPosition", "SetVolume",           "SetPan",            "SetFrequency"}},
+    {"dinput",
+     {"DirectInput8Create", "EnumDevices", "CreateDevice", "SetDataFormat", "EnumObjects",   "SetProperty",
+      "GetCapabilities", "SetCooperativeLevel", "Acquire", "Unacquire",     "Poll",          "GetDeviceState"}},
+};
 
 JorvelWindow Window() {
     return reinterpret_cast<JorvelWindow>(static_cast<std::uintptr_t>(0x1234));
@@ -254,18 +261,15 @@ struct Sequence {
     void Disturb() {
         const uint32_t roll = Below(100);
         if (roll < 20) {
-            const uint32_t platform = Below(3);
-            fakes::Recorder& recorder = platform == 0 ? static_cast<fakes::Recorder&>(d3d)
-                                        : platform == 1 ? static_cast<fakes::Recorder&>(ds)
-                                                        : static_cast<fakes::Recorder&>(dinput);
-            const std::string method = OneOf(platform == 0 ? kD3D9Methods : platform == 1 ? kDSoundMethods
-                                                                                            : kDInputMethods);
+            const uint32_t platform = Below(std::size(kPlatforms));
+            fakes::Recorder& recorder = *Recorders()[platform];
+            const std::string method = OneOf(kPlatforms[platform].methods);
             const HRESULT result = kScriptedResults[Below(std::size(kScriptedResults))];
             if (recorder.script.QueuedForAny(method) != 0) return;
             recorder.script.QueueForAny(method, result);
             ++scripted;
-            disturbance = "[" + std::string(platform == 0 ? "d3d9" : platform == 1 ? "dsound" : "dinput") + " " + method +
-                    " answers " + fakes::Hex(static_cast<uint32_t>(result)) + "] ";
+            disturbance = "[" + std::string(kPlatforms[platform].name) + " " + method + " answers " +
+                          fakes::Hex(static_cast<uint32_t>(result)) + "] ";
         } else if (roll < 21 && !fakes::NothrowFailurePending()) {
             const int after = static_cast<int>(Below(2));
             fakes::FailNothrowAllocation(after);
@@ -273,12 +277,11 @@ struct Sequence {
         }
     }
 
+    std::vector<fakes::Recorder*> Recorders() { return {&d3d, &ds, &dinput}; }
     std::vector<const fakes::Recorder*> Recorders() const { return {&d3d, &ds, &dinput}; }
 
     void ClearJournals() {
-        d3d.journal.Clear();
-        ds.journal.Clear();
-        dinput.journal.Clear();
+        for (fakes::Recorder* recorder : Recorders()) recorder->journal.Clear();
     }
 
     // Where a failure happened, for a message.
@@ -315,10 +318,10 @@ struct Sequence {
     // The scripted results that a call used.
     int ScriptedUsed() const {
         int waiting = 0;
-        for (const std::string& method : kD3D9Methods) waiting += static_cast<int>(d3d.script.QueuedForAny(method));
-        for (const std::string& method : kDSoundMethods) waiting += static_cast<int>(ds.script.QueuedForAny(method));
-        for (const std::string& method : kDInputMethods)
-            waiting += static_cast<int>(dinput.script.QueuedForAny(method));
+        const std::vector<const fakes::Recorder*> recorders = Recorders();
+        for (size_t platform = 0; platform < recorders.size(); ++platform)
+            for (const std::string& method : kPlatforms[platform].methods)
+                waiting += static_cast<int>(recorders[platform]->script.QueuedForAny(method));
         return scripted - waiting;
     }
     size_t PlatformObjects() const { return d3d.objects.size() + ds.objects.size() + dinput.objects.size(); }
