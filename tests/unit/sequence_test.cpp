@@ -187,8 +187,9 @@ struct Sequence {
         if (pool.empty() || Percent(12)) return nullptr;
         return &pool[Below(pool.size())];
     }
+    // A record the library reads or writes, or null now and then.
     template <class Record>
-    const Record* Maybe(const Record& record) {
+    Record* Maybe(Record& record) {
         return Percent(12) ? nullptr : &record;
     }
     JorvelModule Module() {
@@ -600,7 +601,7 @@ const std::vector<Export>& Exports() {
          [](Sequence& s) {
              GraphicsObject* device = s.Pick(s.graphics);
              JorvelTextureCaps caps = Untouched<JorvelTextureCaps>();
-             JorvelTextureCaps* given = s.Percent(12) ? nullptr : &caps;
+             JorvelTextureCaps* given = s.Maybe(caps);
              s.Log("Jorvel_GraphicsDevice_GetTextureCaps", {NameOf(device), RecordName(given, "caps")});
              const uint8_t result = Jorvel_GraphicsDevice_GetTextureCaps(HandleOf(device), given);
              s.Result(result);
@@ -699,7 +700,7 @@ const std::vector<Export>& Exports() {
              if (s.Percent(8)) rect.right = rect.left;  // empty: refused
              const JorvelRect* givenRect = s.Maybe(rect);
              JorvelTextureLockResult locked = Untouched<JorvelTextureLockResult>();
-             JorvelTextureLockResult* given = s.Percent(12) ? nullptr : &locked;
+             JorvelTextureLockResult* given = s.Maybe(locked);
              s.Log("Jorvel_Texture_Lock",
                    {NameOf(texture),
                     givenRect != nullptr ? "{" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
@@ -879,7 +880,7 @@ const std::vector<Export>& Exports() {
              ManagerObject* manager = s.Pick(s.managers);
              const uint32_t index = s.Below(4);
              JorvelGamepadDeviceInfo info = Untouched<JorvelGamepadDeviceInfo>();
-             JorvelGamepadDeviceInfo* given = s.Percent(12) ? nullptr : &info;
+             JorvelGamepadDeviceInfo* given = s.Maybe(info);
              s.Log("Jorvel_GamepadManager_GetDeviceInfo",
                    {NameOf(manager), std::to_string(index), RecordName(given, "info")});
              Jorvel_GamepadManager_GetDeviceInfo(HandleOf(manager), index, given);
@@ -915,7 +916,7 @@ const std::vector<Export>& Exports() {
          [](Sequence& s) {
              GamepadObject* gamepad = s.Pick(s.gamepads);
              JorvelGamepadState state = Untouched<JorvelGamepadState>();
-             JorvelGamepadState* given = s.Percent(12) ? nullptr : &state;
+             JorvelGamepadState* given = s.Maybe(state);
              s.Log("Jorvel_Gamepad_GetState", {NameOf(gamepad), RecordName(given, "state")});
              const JorvelHResult result = Jorvel_Gamepad_GetState(HandleOf(gamepad), given);
              s.Code(result);
