@@ -199,6 +199,10 @@ struct Sequence {
             default: return fakeModule;
         }
     }
+    // A module as the log names it: `platform` for the fakes' own.
+    std::string ModuleName(JorvelModule module, const char* platform) const {
+        return module == nullptr ? "null" : module == fakeModule ? platform : "libc";
+    }
 
     void Log(const char* name, std::initializer_list<std::string> arguments) {
         exportsCalled.insert(name);
@@ -482,8 +486,7 @@ const std::vector<Export>& Exports() {
              const JorvelModule module = s.Module();
              const JorvelDeviceSettings* given = s.Maybe(settings);
              s.Log("Jorvel_GraphicsDevice_Initialize",
-                   {NameOf(device), module == nullptr ? "null" : module == s.fakeModule ? "d3d9" : "libc",
-                    RecordName(given, "settings")});
+                   {NameOf(device), s.ModuleName(module, "d3d9"), RecordName(given, "settings")});
              const uint8_t result = Jorvel_GraphicsDevice_Initialize(HandleOf(device), module, given);
              s.Result(result);
              s.ExpectNullHandleResult(HandleOf(device), result, 0);
@@ -755,7 +758,7 @@ const std::vector<Export>& Exports() {
              AudioObject* device = s.Pick(s.audio);
              const JorvelModule module = s.Module();
              s.Log("Jorvel_AudioDevice_Initialize",
-                   {NameOf(device), module == nullptr ? "null" : module == s.fakeModule ? "dsound" : "libc", "window"});
+                   {NameOf(device), s.ModuleName(module, "dsound"), "window"});
              const JorvelHResult result = Jorvel_AudioDevice_Initialize(HandleOf(device), module, Window());
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(device), result, kFail);
@@ -867,8 +870,7 @@ const std::vector<Export>& Exports() {
              const JorvelModule module = s.Module();
              const JorvelInstance instance = s.Percent(10) ? nullptr : Instance();
              s.Log("Jorvel_GamepadManager_Initialize",
-                   {NameOf(manager), module == nullptr ? "null" : module == s.fakeModule ? "dinput8" : "libc",
-                    instance != nullptr ? "instance" : "null"});
+                   {NameOf(manager), s.ModuleName(module, "dinput8"), instance != nullptr ? "instance" : "null"});
              const JorvelHResult result = Jorvel_GamepadManager_Initialize(HandleOf(manager), module, instance);
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(manager), result, kFail);
