@@ -14,7 +14,6 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_Gamepad_Delete(JorvelGamepad gamepad) {
     api::Delete(gamepad);
 }
 
-
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Gamepad_Initialize(JorvelGamepad gamepad, JorvelWindow window,
                                                                   JorvelGamepadManager manager,
                                                                   const JorvelGuid* instanceGuid) {

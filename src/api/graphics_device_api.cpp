@@ -58,14 +58,12 @@ JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTexture(JorvelGraphicsDe
     api::Call(device, [&](GraphicsDevice& d) noexcept { d.SetTexture(api::ToObject(texture)); });
 }
 
-
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetTransform(JorvelGraphicsDevice device, int32_t transform,
                                                                   const JorvelMatrix* matrix) {
     api::Call(device, [&](GraphicsDevice& d) noexcept {
         d.SetTransform(transform, api::ToPlatform(matrix));
     });
 }
-
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_SetViewport(JorvelGraphicsDevice device,
                                                                  const JorvelViewport* viewport) {
@@ -77,8 +75,6 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_GraphicsDevice_SetRenderTarget(Jo
     return api::Call(device, JORVEL_E_FAIL,
                      [&](GraphicsDevice& d) noexcept { return d.SetRenderTarget(api::ToObject(texture)); });
 }
-
-
 
 JORVEL_EXPORT void JORVEL_CALL Jorvel_GraphicsDevice_UpdateSurface(JorvelGraphicsDevice device, JorvelTexture source,
                                                                    const JorvelRect* sourceRect,

@@ -21,7 +21,6 @@ JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Reset(JorvelTexture textu
                      [&](Texture& t) noexcept { return t.Reset(api::ToObject(device), size, usage, pool); });
 }
 
-
 JORVEL_EXPORT JorvelHResult JORVEL_CALL Jorvel_Texture_Lock(JorvelTexture texture, const JorvelRect* rect,
                                                             JorvelTextureLockResult* result) {
     return api::Call(texture, JORVEL_E_FAIL,
