@@ -14,6 +14,10 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_api import field_count, field_dims  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NOTICE = "Written by tools/bindgen.py from api/JorvelApi.json; do not edit."
 
@@ -91,7 +95,13 @@ class Api:
         self.handle_names = {h["name"] for h in data["handles"]}
         self.functions = [Function(self, f) for f in data["functions"]]
         self.enums = data["enums"]
+        self.enum_names = {e["name"] for e in data["enums"]}
+        self.scalar_sizes = {s["name"]: s["size"] for s in data["scalar_types"]}
         self.constants = data["constants"]
+
+    def named(self, type_name):
+        """A type each binding declares under a name of its own: a record, handle or typedef."""
+        return type_name in self.record_names or type_name in self.handle_names or type_name in self.typedefs
 
     def scalar_of(self, type_name):
         while type_name in self.typedefs and self.typedefs[type_name]["type"] != "void*":
@@ -147,13 +157,6 @@ def wrap(text, width, prefix):
     return lines
 
 
-def field_dims(field):
-    count = field.get("count")
-    if count is None:
-        return []
-    return count if isinstance(count, list) else [count]
-
-
 # ---- C# ------------------------------------------------------------------
 
 CS_SCALARS = {"uint8_t": "byte", "uint16_t": "ushort", "uint32_t": "uint", "int32_t": "int", "float": "float",
@@ -193,8 +196,7 @@ def cs_native_param(api, p):
             return f"out {short(p.target)} {cs_name(p.name)}"
         return f"[In] ref {short(p.target)} {cs_name(p.name)}"
     if p.kind == "array":
-        element = short(p.target) if p.target in api.record_names else CS_SCALARS[p.target]
-        return f"[In] {element}[] {cs_name(p.name)}"
+        return f"[In] {cs_field_type(api, p.target)}[] {cs_name(p.name)}"
     if p.kind == "bytes":
         return f"[In] byte[] {cs_name(p.name)}"
     raise ValueError(p.kind)
@@ -240,10 +242,7 @@ def generate_csharp(api):
             dims = field_dims(field)
             element = cs_field_type(api, field["type"])
             if dims:
-                total = 1
-                for n in dims:
-                    total *= n
-                out.append(f"        public fixed {element} {pascal_case(field['name'])}[{total}];")
+                out.append(f"        public fixed {element} {pascal_case(field['name'])}[{field_count(field)}];")
             else:
                 out.append(f"        public {element} {pascal_case(field['name'])};")
         out.append("    }")
@@ -275,6 +274,7 @@ def generate_csharp_class(api, handle):
     new = next(f for f in functions if f.is_new)
     delete = next(f for f in functions if f.is_delete)
     kept = {k["parameter"]: k for k in handle["keeps"]}
+    release_kept = [f"if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();" for name in kept]
     out = cs_doc(handle["doc"] + " Owns its handle: Dispose (or the finalizer) calls " + delete.name + ".", "    ")
     out.append(f"    public sealed class {cls} : SafeHandle")
     out.append("    {")
@@ -300,8 +300,7 @@ def generate_csharp_class(api, handle):
     out.append(f"            SetHandle(Native.{new.name}({', '.join(call_args)}));")
     out.append("            if (IsInvalid)")
     out.append("            {")
-    for name in kept:
-        out.append(f"                if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();")
+    out += [f"                {line}" for line in release_kept]
     out.append("                throw new OutOfMemoryException();")
     out.append("            }")
     out.append("        }")
@@ -311,8 +310,7 @@ def generate_csharp_class(api, handle):
     out.append("        protected override bool ReleaseHandle()")
     out.append("        {")
     out.append(f"            Native.{delete.name}(handle);")
-    for name in kept:
-        out.append(f"            if (kept{pascal_case(name)} != null) kept{pascal_case(name)}.DangerousRelease();")
+    out += [f"            {line}" for line in release_kept]
     out.append("            return true;")
     out.append("        }")
     out.append("")
@@ -341,7 +339,7 @@ def generate_csharp_method(api, f):
             params.append(f"IntPtr {name}")
             args.append(name)
         elif p.kind == "scalar":
-            if p.values and p.values in {e["name"] for e in api.enums}:
+            if p.values in api.enum_names:
                 params.append(f"{short(p.values)} {name}")
                 args.append(f"({CS_SCALARS[p.scalar]}){name}")
             else:
@@ -361,8 +359,7 @@ def generate_csharp_method(api, f):
                 params.append(f"{record} {name}")
                 args.append(f"ref {name}")
         elif p.kind == "array":
-            element = short(p.target) if p.target in api.record_names else CS_SCALARS[p.target]
-            params.append(f"{element}[] {name}")
+            params.append(f"{cs_field_type(api, p.target)}[] {name}")
             args.append(name)
         elif p.kind == "bytes":
             params.append(f"byte[] {name}")
@@ -405,9 +402,7 @@ def pas_name(name):
 
 
 def pas_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names or type_name in api.typedefs:
-        return type_name
-    return PAS_SCALARS[type_name]
+    return type_name if api.named(type_name) else PAS_SCALARS[type_name]
 
 
 def pas_param(api, p):
@@ -450,7 +445,8 @@ def generate_pascal(api):
     for t in api.data["typedefs"]:
         out += pas_doc(t["doc"], "  ")
         out.append(f"  {t['name']} = {PAS_SCALARS[t['type']]};")
-    out.append(f"  {api.enums[0]['name']} = Byte;" if api.enums else "")
+    for enum in api.enums:
+        out.append(f"  {enum['name']} = Byte;")
     for h in api.handles:
         out += pas_doc(h["doc"], "  ")
         out.append(f"  {h['name']} = type Pointer;")
@@ -484,12 +480,8 @@ def generate_pascal(api):
         out.append("")
     out += ["implementation", "", "{ The layouts the JSON states, checked by the compiler of each architecture. }"]
     for record in api.records:
-        size = record["size"]
-        if size["x86"] == size["x86-64"]:
-            out.append(f"{{$IF SizeOf({record['name']}) <> {size['x86']}}}{{$ERROR {record['name']} size}}{{$IFEND}}")
-        else:
-            out.append(f"{{$IF SizeOf({record['name']}) <> {layout_expression(size, 'SizeOf(Pointer)')}}}"
-                       f"{{$ERROR {record['name']} size}}{{$IFEND}}")
+        out.append(f"{{$IF SizeOf({record['name']}) <> {layout_expression(record['size'], 'SizeOf(Pointer)')}}}"
+                   f"{{$ERROR {record['name']} size}}{{$IFEND}}")
     out += ["", "end."]
     return "\n".join(out) + "\n"
 
@@ -507,9 +499,7 @@ def rs_name(name):
 
 
 def rs_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names or type_name in api.typedefs:
-        return type_name
-    return RS_SCALARS[type_name]
+    return type_name if api.named(type_name) else RS_SCALARS[type_name]
 
 
 def rs_sys_param(api, p):
@@ -534,7 +524,7 @@ def generate_rust_sys(api):
            "", "pub use core::ffi::c_void;", ""]
     for c in api.constants:
         out += rs_doc(c["doc"], "")
-        out.append(f"pub const {c['name']}: {RS_SCALARS[c['type']] if c['type'] != 'int32_t' else 'i32'} = {c['value']};")
+        out.append(f"pub const {c['name']}: {RS_SCALARS[c['type']]} = {c['value']};")
     for enum in api.enums:
         out += rs_doc(enum["doc"], "")
         out.append(f"pub type {enum['name']} = u8;")
@@ -572,19 +562,13 @@ def generate_rust_sys(api):
         out.append("        unsafe { core::mem::zeroed() }")
         out.append("    }")
         out.append("}")
-        size = record["size"]
-        out.append(f"const _: () = assert!(core::mem::size_of::<{record['name']}>() == "
-                   + (f"{size['x86']});" if size["x86"] == size["x86-64"] else
-                      f"if cfg!(target_pointer_width = \"64\") {{ {size['x86-64']} }} else {{ {size['x86']} }});"))
+        out.append(f"const _: () = assert!(core::mem::size_of::<{record['name']}>() == {layout_rs(record['size'])});")
     out += ["", "/// Each record's size and field offsets as the interface states them, for the",
             "/// target's pointer width: (record, size, [(field, offset)]).",
             "pub const LAYOUTS: &[(&str, usize, &[(&str, usize)])] = &["]
     for record in api.records:
-        size = record["size"]
-        arch = "x86-64"
         fields = ", ".join(f"(\"{f['name']}\", {layout_rs(f['offset'])})" for f in record["fields"])
-        out.append(f"    (\"{record['name']}\", {layout_rs(size)}, &[{fields}]),")
-        del arch
+        out.append(f"    (\"{record['name']}\", {layout_rs(record['size'])}, &[{fields}]),")
     out.append("];")
     out += ["", "#[link(name = \"JorvelApi\")]", "extern \"C\" {"]
     for f in api.functions:
@@ -619,15 +603,15 @@ def generate_rust_class(api, handle):
     functions = api.class_functions(cls)
     new = next(f for f in functions if f.is_new)
     delete = next(f for f in functions if f.is_delete)
-    kept = {k["parameter"] for k in handle["keeps"]}
+    # In the order of the parameters, so the output is the same on every run.
+    kept = [p.name for p in new.params if p.name in {k["parameter"] for k in handle["keeps"]}]
     lifetime = "<'a>" if kept else ""
     out = rs_doc(handle["doc"], "")
     out.append(f"pub struct {cls}{lifetime} {{")
     out.append(f"    raw: NonNull<sys::{handle['name']}_>,")
-    if kept:
-        for p in new.params:
-            if p.name in kept:
-                out.append(f"    _{rs_name(p.name)}: PhantomData<&'a {short(p.type)}>,")
+    for p in new.params:
+        if p.name in kept:
+            out.append(f"    _{rs_name(p.name)}: PhantomData<&'a {short(p.type)}>,")
     out.append("}")
     out.append("")
     out.append(f"impl{lifetime} {cls}{lifetime} {{")
@@ -737,11 +721,7 @@ def go_doc(text, indent=""):
 
 
 def go_type(api, type_name):
-    if type_name in api.record_names or type_name in api.handle_names:
-        return short(type_name)
-    if type_name in api.typedefs:
-        return short(type_name)
-    return GO_SCALARS[type_name]
+    return short(type_name) if api.named(type_name) else GO_SCALARS[type_name]
 
 
 def go_accessors(api, record):
@@ -761,13 +741,11 @@ def go_accessors(api, record):
             out.append(f"\treturn (*{short(ftype)})(r[{offset} : {offset}+{size}])")
             out.append("}")
         elif dims and scalar in ("uint8_t", "char"):
-            total = 1
-            for n in dims:
-                total *= n
+            total = field_count(field)
             out += go_doc(f"{method} is the {total} bytes at offset {offset}." + (f" {doc}" if doc else ""))
             out.append(f"func (r *{name}) {method}() []byte {{ return r[{offset} : {offset}+{total}] }}")
         elif dims:
-            width = {"float": 4, "uint32_t": 4, "int32_t": 4, "uint16_t": 2}[scalar]
+            width = api.scalar_sizes[scalar]
             index = ", ".join(f"i{k} int" for k in range(len(dims)))
             linear, stride = [], 1
             for k in reversed(range(len(dims))):
@@ -793,7 +771,7 @@ def go_accessors(api, record):
     return out
 
 
-def go_arg(api, p, lengths, f):
+def go_arg(p, lengths):
     name = p.name
     if p.role == "self":
         return "uintptr(h)"
@@ -913,7 +891,7 @@ def generate_go_function(api, f):
         elif p.kind == "platform":
             params.append(f"{p.name} {short(p.type)}")
         elif p.kind == "scalar":
-            if p.values and p.values in {e["name"] for e in api.enums}:
+            if p.values in api.enum_names:
                 params.append(f"{p.name} {short(p.values)}")
             else:
                 params.append(f"{p.name} {go_type(api, p.type)}")
@@ -925,7 +903,7 @@ def generate_go_function(api, f):
             checks.append((p.name, needed, p.count))
         elif p.kind == "bytes":
             params.append(f"{p.name} []byte")
-    args = ", ".join(go_arg(api, p, lengths, f) for p in f.params)
+    args = ", ".join(go_arg(p, lengths) for p in f.params)
     proc = f"proc{f.cls}{f.operation}"
     if f.kind == "handle":
         result, convert = f.cls, f"{f.cls}(r)"

@@ -16,10 +16,12 @@ with its calling convention, and the constants. Exit status 1 on any
 difference."""
 import argparse
 import json
+import math
 import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree: nothing written there
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import jorvel_header  # noqa: E402
 
@@ -60,21 +62,17 @@ class Api:
                 or type_name in self.scalars)
 
 
-def field_count(field):
-    count = field.get("count", 1)
-    if isinstance(count, list):
-        total = 1
-        for n in count:
-            total *= n
-        return total
-    return count
-
-
 def field_dims(field):
+    """A field's array dimensions: [] for a single value, [n] or [n, m] for arrays."""
     count = field.get("count")
     if count is None:
         return []
     return count if isinstance(count, list) else [count]
+
+
+def field_count(field):
+    """How many elements a field holds."""
+    return math.prod(field_dims(field))
 
 
 def check_self(api, problems):

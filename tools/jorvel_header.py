@@ -55,6 +55,13 @@ def _int(text):
     return int(text, 0)
 
 
+def list_macro(text, macro):
+    """The names of "#define MACRO(X) X(a) X(b) ...", in order; None when the
+    text has no such macro."""
+    match = re.search(rf"#define\s+{macro}\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
+    return re.findall(r"\bX\((\w+)\)", match.group(1)) if match else None
+
+
 def read(path):
     text = open(path, encoding="ascii").read()
     header = {}
@@ -65,8 +72,7 @@ def read(path):
         for m in re.finditer(COMMENT + r"\s*JORVEL_EXPORT\s+([\w\s*]+?)\s+JORVEL_CALL\s+(Jorvel_\w+)\s*\(([^)]*)\)\s*;",
                              text, re.S)]
 
-    match = re.search(r"#define\s+JORVEL_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    header["export_list"] = re.findall(r"\bX\((\w+)\)", match.group(1)) if match else None
+    header["export_list"] = list_macro(text, "JORVEL_EXPORT_LIST")
 
     records = []
     for m in re.finditer(COMMENT + r"\s*typedef struct (Jorvel\w+) \{(.*?)\} (\w+);", text, re.S):

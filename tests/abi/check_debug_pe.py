@@ -7,36 +7,15 @@ JORVEL_DEBUG_EXPORT_LIST; whose generated .def says the same, each public
 name bound to its wrapper; and whose import table names system DLLs only."""
 import argparse
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import ARCHITECTURES, IMAGE_FILE_DLL, Image, check_imports, export_list, report  # noqa: E402
+from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, check_names, def_exports,  # noqa: E402
+                      list_macro, report)
 
 # USER32 for IsWindow, which the window checks ask.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
-
-
-def debug_export_list(path):
-    text = open(path, encoding="ascii").read()
-    match = re.search(r"#define\s+JORVEL_DEBUG_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    return re.findall(r"\bX\((\w+)\)", match.group(1)) if match else None
-
-
-def def_exports(path):
-    """(exported name, internal name) for each line of the .def's EXPORTS."""
-    pairs, in_exports = [], False
-    for line in open(path, encoding="ascii"):
-        line = line.split(";", 1)[0].strip()
-        if not line:
-            continue
-        if line == "EXPORTS":
-            in_exports = True
-        elif in_exports:
-            name, _, internal = (part.strip() for part in line.partition("="))
-            pairs.append((name, internal or name))
-    return pairs
 
 
 def main():
@@ -49,37 +28,31 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != machine or image.magic != magic:
-        problems.append(f"machine {image.machine:#x} magic {image.magic:#x}, not {kind} {args.machine}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_dll(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}, not the release DLL's 'JorvelApi.dll'")
-    release = export_list(args.header) or []
-    debug = debug_export_list(args.debug_header) or []
+    release = list_macro(open(args.header, encoding="ascii").read(), "JORVEL_EXPORT_LIST") or []
+    debug = list_macro(open(args.debug_header, encoding="ascii").read(), "JORVEL_DEBUG_EXPORT_LIST") or []
     if len(release) != 54:
         problems.append(f"JORVEL_EXPORT_LIST has {len(release)} names")
     if not debug:
         problems.append("JorvelApiDebug.h has no JORVEL_DEBUG_EXPORT_LIST")
     expected = sorted(release + debug)
-    if sorted(exports) != expected:
-        problems.append(f"exports differ from the two lists: extra {sorted(set(exports) - set(expected))}, "
-                        f"missing {sorted(set(expected) - set(exports))}")
+    check_names(exports, expected, "exports differ from the two lists", problems)
 
-    pairs = def_exports(args.def_file)
-    if sorted(name for name, _ in pairs) != expected:
+    entries = def_exports(args.def_file)
+    if sorted(name for name, _, _ in entries) != expected:
         problems.append("the generated .def lists other names than the two lists")
-    for name, internal in pairs:
+    for name, internal, _ in entries:
         wanted = name if name in debug else "JorvelDebug_" + name[len("Jorvel_"):]
         if internal != wanted:
             problems.append(f"the .def binds {name} to {internal}, not {wanted}")
 
     imports = check_imports(image, SYSTEM_DLLS, problems)
-    return report(f"{args.dll}: {kind} {args.machine} DLL {dll_name!r}, {len(exports)} exports "
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, {len(exports)} exports "
                   f"({len(release)} + {len(debug)} debug), imports {imports}", problems)
 
 

@@ -8,9 +8,14 @@ The header's JORVEL_EXPORT_LIST is the one list of exports: its declarations
 (in the same order), the .def file, the DLL and every count the README gives
 must agree with it."""
 import argparse
+import os
 import re
 import struct
 import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from jorvel_header import list_macro  # noqa: E402
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 IMAGE_FILE_DLL = 0x2000
@@ -34,6 +39,8 @@ class Image:
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", data, optional)[0]
+        # Major and minor image version: at the same place in PE32 and PE32+.
+        self.image_version = struct.unpack_from("<HH", data, optional + 44)
         layouts = {magic: start for _, _, magic, start in ARCHITECTURES.values()}
         if self.magic not in layouts:
             raise ValueError(f"unknown optional header magic {self.magic:#x}")
@@ -44,6 +51,17 @@ class Image:
         for i in range(sections):
             _, vsize, vaddr, rsize, rptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
             self.sections.append((vaddr, max(vsize, rsize), rptr))
+
+    @property
+    def architecture(self):
+        """The ARCHITECTURES key whose machine and magic the image has, or None."""
+        return next((name for name, (_, machine, magic, _) in ARCHITECTURES.items()
+                     if (machine, magic) == (self.machine, self.magic)), None)
+
+    def describe(self):
+        """'PE32 i386', 'PE32+ amd64', or the machine and magic it has instead."""
+        name = self.architecture
+        return f"{ARCHITECTURES[name][0]} {name}" if name else f"machine {self.machine:#x} magic {self.magic:#x}"
 
     def offset(self, rva):
         for vaddr, size, rptr in self.sections:
@@ -80,8 +98,10 @@ class Image:
         return found
 
 
-def def_names(path):
-    names, in_exports = [], False
+def def_exports(path):
+    """The EXPORTS of a .def file as (name, internal name, keywords): "A = B"
+    binds A to B, and "A PRIVATE" is ("A", "A", {"PRIVATE"})."""
+    entries, in_exports = [], False
     for line in open(path, encoding="ascii"):
         line = line.split(";", 1)[0].strip()
         if not line:
@@ -89,22 +109,15 @@ def def_names(path):
         if line == "EXPORTS":
             in_exports = True
         elif in_exports:
-            names.append(line.split()[0])
-    return names
+            name, _, internal = line.partition("=")
+            words = (internal or name).split()
+            entries.append((name.split()[0], words[0], set(words[1:])))
+    return entries
 
 
-def header_names(path):
-    text = open(path, encoding="ascii").read()
-    return re.findall(r"JORVEL_CALL\s+(Jorvel_\w+)\s*\(", text)
-
-
-def export_list(path):
-    """The names in the header's JORVEL_EXPORT_LIST(X) macro, in order."""
-    text = open(path, encoding="ascii").read()
-    match = re.search(r"#define\s+JORVEL_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    if match is None:
-        return None
-    return re.findall(r"\bX\((\w+)\)", match.group(1))
+def header_names(text, call="JORVEL_CALL", prefix="Jorvel_"):
+    """The functions a header declares with its calling-convention macro, in order."""
+    return re.findall(rf"{call}\s+({prefix}\w+)\s*\(", text)
 
 
 def readme_counts(path):
@@ -122,6 +135,24 @@ def first_difference(ours, theirs):
             return f"position {k}: {a!r} against {b!r}"
     k = min(len(ours), len(theirs))
     return f"position {k}: {len(ours)} names against {len(theirs)}"
+
+
+def check_dll(image, architecture, problems):
+    """Problems when the image is not a DLL of that architecture (a key of ARCHITECTURES)."""
+    kind, machine, magic, _ = ARCHITECTURES[architecture]
+    if image.machine != machine:
+        problems.append(f"machine is {image.machine:#x}, not {architecture} ({machine:#x})")
+    if image.magic != magic:
+        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
+    if not image.characteristics & IMAGE_FILE_DLL:
+        problems.append("not marked as a DLL")
+
+
+def check_names(found, expected, what, problems):
+    """A problem "<what>: extra [...], missing [...]" when the two hold other names."""
+    if sorted(found) != sorted(expected):
+        problems.append(f"{what}: extra {sorted(set(found) - set(expected))}, "
+                        f"missing {sorted(set(expected) - set(found))}")
 
 
 def check_imports(image, system_dlls, problems):
@@ -154,33 +185,26 @@ def main():
     args = parser.parse_args()
 
     image = Image(open(args.dll, "rb").read())
-    kind, machine, magic, _ = ARCHITECTURES[args.machine]
     problems = []
-    if image.machine != machine:
-        problems.append(f"machine is {image.machine:#x}, not {args.machine} ({machine:#x})")
-    if image.magic != magic:
-        problems.append(f"optional header magic is {image.magic:#x}, not {kind}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_dll(image, args.machine, problems)
 
     dll_name, exports = image.exports()
     if dll_name != "JorvelApi.dll":
         problems.append(f"export directory names {dll_name!r}")
-    declared = header_names(args.header)
-    listed = def_names(args.def_file)
+    header = open(args.header, encoding="ascii").read()
+    declared = header_names(header)
+    listed = [name for name, _, _ in def_exports(args.def_file)]
     for name in exports:
         if not re.fullmatch(r"Jorvel_[A-Za-z]+_[A-Za-z]+", name):
             problems.append(f"decorated or foreign export {name!r}")
-    if sorted(exports) != sorted(listed):
-        problems.append(f"exports differ from the .def file: extra {sorted(set(exports) - set(listed))}, "
-                        f"missing {sorted(set(listed) - set(exports))}")
+    check_names(exports, listed, "exports differ from the .def file", problems)
     undeclared = sorted(set(exports) - set(declared))
     if undeclared:
         problems.append(f"exports the header does not declare: {undeclared}")
     if args.complete and sorted(exports) != sorted(declared):
         problems.append(f"declared but not exported: {sorted(set(declared) - set(exports))}")
 
-    listed_once = export_list(args.header)
+    listed_once = list_macro(header, "JORVEL_EXPORT_LIST")
     if listed_once is None:
         problems.append("the header has no JORVEL_EXPORT_LIST")
         listed_once = []
@@ -193,9 +217,7 @@ def main():
     if listed_once != listed:
         problems.append(f"JORVEL_EXPORT_LIST differs from the .def file: first difference at "
                         f"{first_difference(listed_once, listed)}")
-    if sorted(exports) != sorted(listed_once):
-        problems.append(f"the DLL's exports differ from JORVEL_EXPORT_LIST: extra "
-                        f"{sorted(set(exports) - set(listed_once))}, missing {sorted(set(listed_once) - set(exports))}")
+    check_names(exports, listed_once, "the DLL's exports differ from JORVEL_EXPORT_LIST", problems)
     if args.readme:
         counts = readme_counts(args.readme)
         if not counts:
@@ -205,11 +227,8 @@ def main():
             problems.append(f"the README counts {wrong} exports; JORVEL_EXPORT_LIST has {len(listed_once)}")
 
     imports = check_imports(image, SYSTEM_DLLS, problems)
-
-    found = next((f"{k} {name}" for name, (k, m, g, _) in ARCHITECTURES.items()
-                  if (m, g) == (image.machine, image.magic)),
-                 f"machine {image.machine:#x} magic {image.magic:#x}")
-    return report(f"{args.dll}: {found} DLL {dll_name!r}, {len(exports)} exports, imports {imports}", problems)
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, {len(exports)} exports, imports {imports}",
+                  problems)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the built JorvelVirtualGamepads.dll and its import libraries.
 
-The DLL: a PE DLL of the expected machine whose export directory is named
-JorvelVirtualGamepads.dll and holds exactly the .def file's names,
-undecorated: DirectInput8Create and the functions of the header's
+The DLL: a PE DLL of the expected architecture (machine and optional header
+magic) whose export directory is named JorvelVirtualGamepads.dll and holds
+exactly the .def file's names, undecorated: DirectInput8Create and the functions of the header's
 JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST, which are its declarations in order; whose
 import table names system DLLs only; whose PE image version and version
 resource carry the project's version; and which, stripped, stays within its
@@ -23,31 +23,11 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_pe import IMAGE_FILE_DLL, Image, check_imports, report  # noqa: E402
+from check_pe import (ARCHITECTURES, Image, check_dll, check_imports, check_names, def_exports,  # noqa: E402
+                      header_names, list_macro, report)
 
-MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll"}
 FIXED_FILE_INFO = struct.pack("<I", 0xFEEF04BD)
-
-
-def def_entries(path):
-    """The .def file's exports as (name, keywords)."""
-    entries, in_exports = [], False
-    for line in open(path, encoding="ascii"):
-        line = line.split(";", 1)[0].strip()
-        if not line:
-            continue
-        if line == "EXPORTS":
-            in_exports = True
-        elif in_exports:
-            words = line.split()
-            entries.append((words[0], set(words[1:])))
-    return entries
-
-
-def export_list(text):
-    match = re.search(r"#define JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST\(X\)((?:[^\n]*\\\n)*[^\n]*)", text)
-    return re.findall(r"X\((\w+)\)", match.group(1)) if match else None
 
 
 def version_string(data, key):
@@ -74,7 +54,7 @@ def main():
     parser.add_argument("--dll", required=True)
     parser.add_argument("--def", dest="def_file", required=True)
     parser.add_argument("--header", required=True)
-    parser.add_argument("--machine", choices=sorted(MACHINES), default="i386")
+    parser.add_argument("--machine", choices=sorted(ARCHITECTURES), default="i386")
     parser.add_argument("--version", required=True, help="the project version, major.minor.patch")
     parser.add_argument("--import-library", action="append", default=[], help="an import library of the DLL")
     parser.add_argument("--nm", required=True, help="an nm that reads the import libraries")
@@ -85,18 +65,15 @@ def main():
     data = open(args.dll, "rb").read()
     image = Image(data)
     problems = []
-    if image.machine != MACHINES[args.machine]:
-        problems.append(f"machine is {image.machine:#x}, not {args.machine}")
-    if not image.characteristics & IMAGE_FILE_DLL:
-        problems.append("not marked as a DLL")
+    check_dll(image, args.machine, problems)
 
     # Exports: the header's list, its declarations, the .def file and the DLL agree.
     dll_name, exports = image.exports()
     if dll_name != "JorvelVirtualGamepads.dll":
         problems.append(f"export directory names {dll_name!r}")
     text = open(args.header, encoding="ascii").read()
-    declared = re.findall(r"JORVEL_VIRTUAL_GAMEPADS_CALL\s+(JorvelVirtualGamepads_\w+)\s*\(", text)
-    listed = export_list(text)
+    declared = header_names(text, "JORVEL_VIRTUAL_GAMEPADS_CALL", "JorvelVirtualGamepads_")
+    listed = list_macro(text, "JORVEL_VIRTUAL_GAMEPADS_EXPORT_LIST")
     if not declared:
         problems.append("the header declares no function")
     if listed != declared:
@@ -105,13 +82,11 @@ def main():
         if not re.search(rf"typedef \w+\(JORVEL_VIRTUAL_GAMEPADS_CALL\* PFN_{name}\)", text):
             problems.append(f"no PFN_{name}")
     expected = sorted(["DirectInput8Create"] + declared)
-    if sorted(exports) != expected:
-        problems.append(f"exports differ from the header: extra {sorted(set(exports) - set(expected))}, "
-                        f"missing {sorted(set(expected) - set(exports))}")
-    entries = def_entries(args.def_file)
-    if sorted(name for name, _ in entries) != expected:
+    check_names(exports, expected, "exports differ from the header", problems)
+    entries = def_exports(args.def_file)
+    if sorted(name for name, _, _ in entries) != expected:
         problems.append("the .def file and the header list different names")
-    private = sorted(name for name, keywords in entries if "PRIVATE" in keywords)
+    private = sorted(name for name, _, keywords in entries if "PRIVATE" in keywords)
     if private != ["DirectInput8Create"]:
         problems.append(f"the .def file keeps {private} out of the import libraries, not DirectInput8Create alone")
 
@@ -129,8 +104,7 @@ def main():
 
     # The one project version: PE image version and version resource.
     major, minor, patch = (int(part) for part in args.version.split("."))
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    image_version = struct.unpack_from("<HH", data, pe + 24 + 44)
+    image_version = image.image_version
     if image_version != (major, minor):
         problems.append(f"PE image version is {image_version[0]}.{image_version[1]}, not {major}.{minor}")
     fixed = data.find(FIXED_FILE_INFO)
@@ -157,7 +131,7 @@ def main():
     if size > args.max_stripped_size:
         problems.append(f"stripped, it weighs {size} bytes, above {args.max_stripped_size}")
 
-    return report(f"{args.dll}: {args.machine} DLL {dll_name!r}, exports {sorted(exports)}, imports {imports}, "
+    return report(f"{args.dll}: {image.describe()} DLL {dll_name!r}, exports {sorted(exports)}, imports {imports}, "
                   f"image version {image_version[0]}.{image_version[1]}, {size} bytes stripped", problems)
 
 
