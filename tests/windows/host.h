@@ -20,6 +20,22 @@ inline HMODULE LoadModule(const char* name) {
     return module;
 }
 
+// The function `name` of `module` as a `Function`, or null.
+template <class Function>
+Function FindFunction(HMODULE module, const char* name) {
+    // Through void (*)(), the one function type every other casts to cleanly.
+    auto entry = module != nullptr ? reinterpret_cast<void (*)()>(GetProcAddress(module, name)) : nullptr;
+    return reinterpret_cast<Function>(entry);
+}
+
+// Whether `size` bytes at `data` are all `value`.
+inline bool AllBytesAre(const void* data, size_t size, unsigned char value) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != value) return false;
+    return true;
+}
+
 // The exports, looked up by their undecorated names. A missing export stays
 // null and is listed in `missing`.
 struct Jorvel {
@@ -32,9 +48,7 @@ struct Jorvel {
 
     template <class Function>
     Function Find(const char* name) {
-        // Through void (*)(), the one function type every other casts to cleanly.
-        auto entry = module != nullptr ? reinterpret_cast<void (*)()>(GetProcAddress(module, name)) : nullptr;
-        Function function = reinterpret_cast<Function>(entry);
+        Function function = FindFunction<Function>(module, name);
         if (function == nullptr) missing.push_back(name);
         return function;
     }
