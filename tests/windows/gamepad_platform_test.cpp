@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
 using host::AllBytesAre;
 

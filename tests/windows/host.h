@@ -13,6 +13,10 @@
 
 namespace host {
 
+// The library's own refusal, written as the number the hosts must see rather
+// than through the header's macro.
+constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+
 // Loads a module or reports why it could not.
 inline HMODULE LoadModule(const char* name) {
     HMODULE module = LoadLibraryA(name);
