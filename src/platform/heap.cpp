@@ -1,8 +1,9 @@
-// The DLL's own allocation functions. The library allocates only with the
-// non-throwing new and never throws, so these stand in for the C++ runtime's:
-// its versions reach the throwing new and, through it, the whole exception
-// machinery, which would otherwise be linked into the DLL. The native build
-// keeps the runtime's, so tests can still replace them.
+// The DLLs' own allocation functions, linked into the library and the virtual
+// controllers' module. Both allocate only with the non-throwing new and never
+// throw, so these stand in for the C++ runtime's: its versions reach the
+// throwing new and, through it, the whole exception machinery, which would
+// otherwise be linked into the DLL. The native build keeps the runtime's, so
+// tests can still replace them.
 #ifdef _WIN32
 #include <cstdlib>
 #include <new>

@@ -103,17 +103,24 @@ std::vector<std::string> Journal::Matching(const std::string& prefix) const {
     return found;
 }
 
+namespace {
+
+// Takes the first result queued under `key`; false when none waits.
+bool TakeQueued(std::map<std::string, std::deque<HRESULT>>& queues, const std::string& key, HRESULT& result) {
+    auto queued = queues.find(key);
+    if (queued == queues.end() || queued->second.empty()) return false;
+    result = queued->second.front();
+    queued->second.pop_front();
+    return true;
+}
+
+}  // namespace
+
 HRESULT Script::Next(const std::string& method, HRESULT byDefault) {
     const size_t dot = method.rfind('.');
     const std::string bare = dot == std::string::npos ? method : method.substr(dot + 1);
-    for (auto* queue : {&queued_, &queuedForAny_}) {
-        auto queued = queue->find(queue == &queued_ ? method : bare);
-        if (queued != queue->end() && !queued->second.empty()) {
-            const HRESULT result = queued->second.front();
-            queued->second.pop_front();
-            return result;
-        }
-    }
+    HRESULT result;
+    if (TakeQueued(queued_, method, result) || TakeQueued(queuedForAny_, bare, result)) return result;
     auto always = always_.find(method);
     return always != always_.end() ? always->second : byDefault;
 }

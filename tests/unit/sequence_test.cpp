@@ -25,6 +25,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,21 +55,28 @@ const HRESULT kScriptedResults[] = {E_FAIL,          E_OUTOFMEMORY,    E_INVALID
                                     D3DERR_DEVICELOST, D3DERR_INVALIDCALL, DSERR_BUFFERLOST,
                                     DIERR_INPUTLOST, DIERR_NOTACQUIRED, S_FALSE};
 
-// Every method of the fakes whose result can be scripted, and the factories.
-const std::vector<std::string> kD3D9Methods = {
-    "Direct3DCreate9", "CreateDevice",  "TestCooperativeLevel",   "GetDeviceCaps", "Reset",
-    "Present",         "CreateTexture", "UpdateSurface",          "UpdateTexture", "SetRenderTarget",
-    "GetRenderTarget", "BeginScene",    "EndScene",               "Clear",         "SetTransform",
-    "SetViewport",     "SetRenderState", "SetTexture",            "SetTextureStageState",
-    "DrawIndexedPrimitiveUP", "SetFVF", "GetSurfaceLevel",        "GetDesc",       "LockRect",
-    "UnlockRect"};
-const std::vector<std::string> kDSoundMethods = {
-    "DirectSoundCreate8", "SetCooperativeLevel", "CreateSoundBuffer", "QueryInterface", "GetCurrentPosition",
-    "GetStatus",          "Lock",                "Unlock",            "Play",           "Stop",
-    "SetCurrentPosition", "SetVolume",           "SetPan",            "SetFrequency"};
-const std::vector<std::string> kDInputMethods = {
-    "DirectInput8Create", "EnumDevices", "CreateDevice", "SetDataFormat", "EnumObjects",   "SetProperty",
-    "GetCapabilities", "SetCooperativeLevel", "Acquire", "Unacquire",     "Poll",          "GetDeviceState"};
+// Each fake platform, in the order of Sequence::Recorders(): its name in the
+// log, and every method whose result can be scripted, the factory's too.
+struct ScriptedPlatform {
+    const char* name;
+    std::vector<std::string> methods;
+};
+const ScriptedPlatform kPlatforms[] = {
+    {"d3d9",
+     {"Direct3DCreate9", "CreateDevice",  "TestCooperativeLevel",   "GetDeviceCaps", "Reset",
+      "Present",         "CreateTexture", "UpdateSurface",          "UpdateTexture", "SetRenderTarget",
+      "GetRenderTarget", "BeginScene",    "EndScene",               "Clear",         "SetTransform",
+      "SetViewport",     "SetRenderState", "SetTexture",            "SetTextureStageState",
+      "DrawIndexedPrimitiveUP", "SetFVF", "GetSurfaceLevel",        "GetDesc",       "LockRect",
+      "UnlockRect"}},
+    {"dsound",
+     {"DirectSoundCreate8", "SetCooperativeLevel", "CreateSoundBuffer", "QueryInterface", "GetCurrentPosition",
+      "GetStatus",          "Lock",                "Unlock",            "Play",           "Stop",
+      "SetCurrentPosition", "SetVolume",           "SetPan",            "SetFrequency"}},
+    {"dinput",
+     {"DirectInput8Create", "EnumDevices", "CreateDevice", "SetDataFormat", "EnumObjects",   "SetProperty",
+      "GetCapabilities", "SetCooperativeLevel", "Acquire", "Unacquire",     "Poll",          "GetDeviceState"}},
+};
 
 JorvelWindow Window() {
     return reinterpret_cast<JorvelWindow>(static_cast<std::uintptr_t>(0x1234));
@@ -179,8 +187,9 @@ struct Sequence {
         if (pool.empty() || Percent(12)) return nullptr;
         return &pool[Below(pool.size())];
     }
+    // A record the library reads or writes, or null now and then.
     template <class Record>
-    const Record* Maybe(const Record& record) {
+    Record* Maybe(Record& record) {
         return Percent(12) ? nullptr : &record;
     }
     JorvelModule Module() {
@@ -189,6 +198,10 @@ struct Sequence {
             case 1: return moduleWithoutFactories;
             default: return fakeModule;
         }
+    }
+    // A module as the log names it: `platform` for the fakes' own.
+    std::string ModuleName(JorvelModule module, const char* platform) const {
+        return module == nullptr ? "null" : module == fakeModule ? platform : "libc";
     }
 
     void Log(const char* name, std::initializer_list<std::string> arguments) {
@@ -253,18 +266,15 @@ struct Sequence {
     void Disturb() {
         const uint32_t roll = Below(100);
         if (roll < 20) {
-            const uint32_t platform = Below(3);
-            fakes::Recorder& recorder = platform == 0 ? static_cast<fakes::Recorder&>(d3d)
-                                        : platform == 1 ? static_cast<fakes::Recorder&>(ds)
-                                                        : static_cast<fakes::Recorder&>(dinput);
-            const std::string method = OneOf(platform == 0 ? kD3D9Methods : platform == 1 ? kDSoundMethods
-                                                                                            : kDInputMethods);
+            const uint32_t platform = Below(std::size(kPlatforms));
+            fakes::Recorder& recorder = *Recorders()[platform];
+            const std::string method = OneOf(kPlatforms[platform].methods);
             const HRESULT result = kScriptedResults[Below(std::size(kScriptedResults))];
             if (recorder.script.QueuedForAny(method) != 0) return;
             recorder.script.QueueForAny(method, result);
             ++scripted;
-            disturbance = "[" + std::string(platform == 0 ? "d3d9" : platform == 1 ? "dsound" : "dinput") + " " + method +
-                    " answers " + fakes::Hex(static_cast<uint32_t>(result)) + "] ";
+            disturbance = "[" + std::string(kPlatforms[platform].name) + " " + method + " answers " +
+                          fakes::Hex(static_cast<uint32_t>(result)) + "] ";
         } else if (roll < 21 && !fakes::NothrowFailurePending()) {
             const int after = static_cast<int>(Below(2));
             fakes::FailNothrowAllocation(after);
@@ -272,12 +282,11 @@ struct Sequence {
         }
     }
 
+    std::vector<fakes::Recorder*> Recorders() { return {&d3d, &ds, &dinput}; }
     std::vector<const fakes::Recorder*> Recorders() const { return {&d3d, &ds, &dinput}; }
 
     void ClearJournals() {
-        d3d.journal.Clear();
-        ds.journal.Clear();
-        dinput.journal.Clear();
+        for (fakes::Recorder* recorder : Recorders()) recorder->journal.Clear();
     }
 
     // Where a failure happened, for a message.
@@ -314,10 +323,10 @@ struct Sequence {
     // The scripted results that a call used.
     int ScriptedUsed() const {
         int waiting = 0;
-        for (const std::string& method : kD3D9Methods) waiting += static_cast<int>(d3d.script.QueuedForAny(method));
-        for (const std::string& method : kDSoundMethods) waiting += static_cast<int>(ds.script.QueuedForAny(method));
-        for (const std::string& method : kDInputMethods)
-            waiting += static_cast<int>(dinput.script.QueuedForAny(method));
+        const std::vector<const fakes::Recorder*> recorders = Recorders();
+        for (size_t platform = 0; platform < recorders.size(); ++platform)
+            for (const std::string& method : kPlatforms[platform].methods)
+                waiting += static_cast<int>(recorders[platform]->script.QueuedForAny(method));
         return scripted - waiting;
     }
     size_t PlatformObjects() const { return d3d.objects.size() + ds.objects.size() + dinput.objects.size(); }
@@ -328,38 +337,14 @@ struct Sequence {
     std::string DeleteAll() {
         for (TextureObject& texture : textures) Unlock(texture);
         std::vector<std::function<void()>> deletions;
-        for (const SoundObject& sound : sounds)
-            deletions.push_back([this, sound] {
-                Log("Jorvel_Sound_Delete", {sound.Name()});
-                Jorvel_Sound_Delete(sound.handle);
-            });
+        AddDeletions(deletions, sounds, "Jorvel_Sound_Delete", Jorvel_Sound_Delete);
         Shuffle(deletions);
         const size_t soundDeletions = deletions.size();
-        for (const GraphicsObject& device : graphics)
-            deletions.push_back([this, device] {
-                Log("Jorvel_GraphicsDevice_Delete", {device.Name()});
-                Jorvel_GraphicsDevice_Delete(device.handle);
-            });
-        for (const TextureObject& texture : textures)
-            deletions.push_back([this, texture] {
-                Log("Jorvel_Texture_Delete", {texture.Name()});
-                Jorvel_Texture_Delete(texture.handle);
-            });
-        for (const AudioObject& device : audio)
-            deletions.push_back([this, device] {
-                Log("Jorvel_AudioDevice_Delete", {device.Name()});
-                Jorvel_AudioDevice_Delete(device.handle);
-            });
-        for (const ManagerObject& manager : managers)
-            deletions.push_back([this, manager] {
-                Log("Jorvel_GamepadManager_Delete", {manager.Name()});
-                Jorvel_GamepadManager_Delete(manager.handle);
-            });
-        for (const GamepadObject& gamepad : gamepads)
-            deletions.push_back([this, gamepad] {
-                Log("Jorvel_Gamepad_Delete", {gamepad.Name()});
-                Jorvel_Gamepad_Delete(gamepad.handle);
-            });
+        AddDeletions(deletions, graphics, "Jorvel_GraphicsDevice_Delete", Jorvel_GraphicsDevice_Delete);
+        AddDeletions(deletions, textures, "Jorvel_Texture_Delete", Jorvel_Texture_Delete);
+        AddDeletions(deletions, audio, "Jorvel_AudioDevice_Delete", Jorvel_AudioDevice_Delete);
+        AddDeletions(deletions, managers, "Jorvel_GamepadManager_Delete", Jorvel_GamepadManager_Delete);
+        AddDeletions(deletions, gamepads, "Jorvel_Gamepad_Delete", Jorvel_Gamepad_Delete);
         Shuffle(deletions, soundDeletions);
         std::string firstFault;
         for (const auto& deletion : deletions) {
@@ -376,6 +361,15 @@ struct Sequence {
         gamepads.clear();
         return firstFault;
     }
+    template <class Object, class Handle>
+    void AddDeletions(std::vector<std::function<void()>>& deletions, const std::vector<Object>& pool,
+                      const char* name, void (*function)(Handle)) {
+        for (const Object& object : pool)
+            deletions.push_back([this, object, name, function] {
+                Log(name, {object.Name()});
+                function(object.handle);
+            });
+    }
     template <class T>
     void Shuffle(std::vector<T>& items, size_t from = 0) {
         for (size_t k = items.size(); k > from + 1; --k) std::swap(items[k - 1], items[from + Below(k - from)]);
@@ -389,11 +383,11 @@ struct Sequence {
 struct Export {
     const char* name;
     int weight;
-    size_t (*live)(const Sequence&);  // for a New: the live objects of its class
-    void (*run)(Sequence&);
+    std::function<size_t(const Sequence&)> live;  // for a New: the live objects of its class
+    std::function<void(Sequence&)> run;
 
     int Weight(const Sequence& s) const {
-        if (live == nullptr) return weight;
+        if (!live) return weight;
         const size_t count = live(s);
         return count < 2 ? 8 : count < 5 ? 2 : 0;
     }
@@ -415,33 +409,75 @@ bool IsUntouched(const Record& record) {
     return std::memcmp(&record, &untouched, sizeof record) == 0;
 }
 
-// A handle's result for an export that returns an HRESULT and takes nothing else.
+// The steps of the exports that take a handle and nothing else (and of the
+// News, which take nothing), one maker per shape. `pool` holds the live
+// objects of the class.
+template <class Object>
+using Pool = std::vector<Object> Sequence::*;
+
+// A New: a live object, or null only when its allocation was made to fail.
+// `live` counts the objects of its class (by default, the pool's).
 template <class Object, class Handle>
-void HResultOnly(Sequence& s, std::vector<Object>& pool, const char* name, JorvelHResult (*function)(Handle)) {
-    Object* object = s.Pick(pool);
-    s.Log(name, {NameOf(object)});
-    const JorvelHResult result = function(HandleOf(object));
-    s.Code(result);
-    s.ExpectNullHandleResult(HandleOf(object), result, kFail);
+Export NewStep(const char* name, Pool<Object> pool, Handle (*function)(),
+               std::function<size_t(const Sequence&)> live = nullptr) {
+    if (!live) live = [pool](const Sequence& s) { return (s.*pool).size(); };
+    return {name, 0, std::move(live), [name, pool, function](Sequence& s) {
+                const bool pending = fakes::NothrowFailurePending();
+                s.Log(name, {});
+                const Handle handle = function();
+                if (s.Created(handle, pending)) (s.*pool).push_back({handle, ++s.lastId});
+            }};
+}
+
+template <class Object, class Handle>
+Export DeleteStep(const char* name, int weight, Pool<Object> pool, void (*function)(Handle)) {
+    return {name, weight, nullptr, [name, pool, function](Sequence& s) {
+                Object* object = s.Pick(s.*pool);
+                s.Log(name, {NameOf(object)});
+                function(HandleOf(object));
+                if (object != nullptr) Remove(s.*pool, object);
+            }};
+}
+
+// An export whose result is an HRESULT: E_FAIL for the null handle.
+template <class Object, class Handle>
+Export HResultStep(const char* name, int weight, Pool<Object> pool, JorvelHResult (*function)(Handle)) {
+    return {name, weight, nullptr, [name, pool, function](Sequence& s) {
+                Object* object = s.Pick(s.*pool);
+                s.Log(name, {NameOf(object)});
+                const JorvelHResult result = function(HandleOf(object));
+                s.Code(result);
+                s.ExpectNullHandleResult(HandleOf(object), result, kFail);
+            }};
+}
+
+// An export whose result is a number or a flag: 0 for the null handle.
+template <class Object, class Handle, class Result>
+Export ValueStep(const char* name, int weight, Pool<Object> pool, Result (*function)(Handle)) {
+    return {name, weight, nullptr, [name, pool, function](Sequence& s) {
+                Object* object = s.Pick(s.*pool);
+                s.Log(name, {NameOf(object)});
+                const Result result = function(HandleOf(object));
+                s.Result(result);
+                s.ExpectNullHandleResult(HandleOf(object), result, 0);
+            }};
+}
+
+// An export without a result.
+template <class Object, class Handle>
+Export CallStep(const char* name, int weight, Pool<Object> pool, void (*function)(Handle)) {
+    return {name, weight, nullptr, [name, pool, function](Sequence& s) {
+                Object* object = s.Pick(s.*pool);
+                s.Log(name, {NameOf(object)});
+                function(HandleOf(object));
+            }};
 }
 
 const std::vector<Export>& Exports() {
     static const std::vector<Export> exports = {
         // ---- GraphicsDevice
-        {"Jorvel_GraphicsDevice_New", 0, [](const Sequence& s) { return s.graphics.size(); },
-         [](Sequence& s) {
-             const bool pending = fakes::NothrowFailurePending();
-             s.Log("Jorvel_GraphicsDevice_New", {});
-             JorvelGraphicsDevice handle = Jorvel_GraphicsDevice_New();
-             if (s.Created(handle, pending)) s.graphics.push_back({handle, ++s.lastId});
-         }},
-        {"Jorvel_GraphicsDevice_Delete", 1, nullptr,
-         [](Sequence& s) {
-             GraphicsObject* device = s.Pick(s.graphics);
-             s.Log("Jorvel_GraphicsDevice_Delete", {NameOf(device)});
-             Jorvel_GraphicsDevice_Delete(HandleOf(device));
-             if (device != nullptr) Remove(s.graphics, device);
-         }},
+        NewStep("Jorvel_GraphicsDevice_New", &Sequence::graphics, Jorvel_GraphicsDevice_New),
+        DeleteStep("Jorvel_GraphicsDevice_Delete", 1, &Sequence::graphics, Jorvel_GraphicsDevice_Delete),
         {"Jorvel_GraphicsDevice_Initialize", 8, nullptr,
          [](Sequence& s) {
              GraphicsObject* device = s.Pick(s.graphics);
@@ -450,8 +486,7 @@ const std::vector<Export>& Exports() {
              const JorvelModule module = s.Module();
              const JorvelDeviceSettings* given = s.Maybe(settings);
              s.Log("Jorvel_GraphicsDevice_Initialize",
-                   {NameOf(device), module == nullptr ? "null" : module == s.fakeModule ? "d3d9" : "libc",
-                    RecordName(given, "settings")});
+                   {NameOf(device), s.ModuleName(module, "d3d9"), RecordName(given, "settings")});
              const uint8_t result = Jorvel_GraphicsDevice_Initialize(HandleOf(device), module, given);
              s.Result(result);
              s.ExpectNullHandleResult(HandleOf(device), result, 0);
@@ -477,17 +512,11 @@ const std::vector<Export>& Exports() {
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(device), result, kFail);
          }},
-        {"Jorvel_GraphicsDevice_TestCooperativeLevel", 6, nullptr,
-         [](Sequence& s) {
-             HResultOnly(s, s.graphics, "Jorvel_GraphicsDevice_TestCooperativeLevel",
-                         Jorvel_GraphicsDevice_TestCooperativeLevel);
-         }},
-        {"Jorvel_GraphicsDevice_BeginScene", 6, nullptr,
-         [](Sequence& s) { HResultOnly(s, s.graphics, "Jorvel_GraphicsDevice_BeginScene", Jorvel_GraphicsDevice_BeginScene); }},
-        {"Jorvel_GraphicsDevice_EndScene", 6, nullptr,
-         [](Sequence& s) { HResultOnly(s, s.graphics, "Jorvel_GraphicsDevice_EndScene", Jorvel_GraphicsDevice_EndScene); }},
-        {"Jorvel_GraphicsDevice_Present", 6, nullptr,
-         [](Sequence& s) { HResultOnly(s, s.graphics, "Jorvel_GraphicsDevice_Present", Jorvel_GraphicsDevice_Present); }},
+        HResultStep("Jorvel_GraphicsDevice_TestCooperativeLevel", 6, &Sequence::graphics,
+                    Jorvel_GraphicsDevice_TestCooperativeLevel),
+        HResultStep("Jorvel_GraphicsDevice_BeginScene", 6, &Sequence::graphics, Jorvel_GraphicsDevice_BeginScene),
+        HResultStep("Jorvel_GraphicsDevice_EndScene", 6, &Sequence::graphics, Jorvel_GraphicsDevice_EndScene),
+        HResultStep("Jorvel_GraphicsDevice_Present", 6, &Sequence::graphics, Jorvel_GraphicsDevice_Present),
         {"Jorvel_GraphicsDevice_Clear", 6, nullptr,
          [](Sequence& s) {
              GraphicsObject* device = s.Pick(s.graphics);
@@ -569,19 +598,13 @@ const std::vector<Export>& Exports() {
              s.Log("Jorvel_GraphicsDevice_UpdateTexture", {NameOf(device), NameOf(source), NameOf(destination)});
              Jorvel_GraphicsDevice_UpdateTexture(HandleOf(device), HandleOf(source), HandleOf(destination));
          }},
-        {"Jorvel_GraphicsDevice_GetAvailableTextureMemorySize", 6, nullptr,
-         [](Sequence& s) {
-             GraphicsObject* device = s.Pick(s.graphics);
-             s.Log("Jorvel_GraphicsDevice_GetAvailableTextureMemorySize", {NameOf(device)});
-             const uint32_t result = Jorvel_GraphicsDevice_GetAvailableTextureMemorySize(HandleOf(device));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(device), result, 0);
-         }},
+        ValueStep("Jorvel_GraphicsDevice_GetAvailableTextureMemorySize", 6, &Sequence::graphics,
+                  Jorvel_GraphicsDevice_GetAvailableTextureMemorySize),
         {"Jorvel_GraphicsDevice_GetTextureCaps", 6, nullptr,
          [](Sequence& s) {
              GraphicsObject* device = s.Pick(s.graphics);
              JorvelTextureCaps caps = Untouched<JorvelTextureCaps>();
-             JorvelTextureCaps* given = s.Percent(12) ? nullptr : &caps;
+             JorvelTextureCaps* given = s.Maybe(caps);
              s.Log("Jorvel_GraphicsDevice_GetTextureCaps", {NameOf(device), RecordName(given, "caps")});
              const uint8_t result = Jorvel_GraphicsDevice_GetTextureCaps(HandleOf(device), given);
              s.Result(result);
@@ -621,15 +644,9 @@ const std::vector<Export>& Exports() {
              }
          }},
         // ---- Texture
-        {"Jorvel_Texture_New", 0,
-         // A host has more textures than devices.
-         [](const Sequence& s) { return s.textures.size() / 2; },
-         [](Sequence& s) {
-             const bool pending = fakes::NothrowFailurePending();
-             s.Log("Jorvel_Texture_New", {});
-             JorvelTexture handle = Jorvel_Texture_New();
-             if (s.Created(handle, pending)) s.textures.push_back({handle, ++s.lastId});
-         }},
+        // A host has more textures than devices.
+        NewStep("Jorvel_Texture_New", &Sequence::textures, Jorvel_Texture_New,
+                [](const Sequence& s) { return s.textures.size() / 2; }),
         {"Jorvel_Texture_Delete", 2, nullptr,
          [](Sequence& s) {
              TextureObject* texture = s.Pick(s.textures);
@@ -686,7 +703,7 @@ const std::vector<Export>& Exports() {
              if (s.Percent(8)) rect.right = rect.left;  // empty: refused
              const JorvelRect* givenRect = s.Maybe(rect);
              JorvelTextureLockResult locked = Untouched<JorvelTextureLockResult>();
-             JorvelTextureLockResult* given = s.Percent(12) ? nullptr : &locked;
+             JorvelTextureLockResult* given = s.Maybe(locked);
              s.Log("Jorvel_Texture_Lock",
                    {NameOf(texture),
                     givenRect != nullptr ? "{" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
@@ -719,13 +736,7 @@ const std::vector<Export>& Exports() {
              if (texture != nullptr) texture->locked = false;
          }},
         // ---- AudioDevice
-        {"Jorvel_AudioDevice_New", 0, [](const Sequence& s) { return s.audio.size(); },
-         [](Sequence& s) {
-             const bool pending = fakes::NothrowFailurePending();
-             s.Log("Jorvel_AudioDevice_New", {});
-             JorvelAudioDevice handle = Jorvel_AudioDevice_New();
-             if (s.Created(handle, pending)) s.audio.push_back({handle, ++s.lastId});
-         }},
+        NewStep("Jorvel_AudioDevice_New", &Sequence::audio, Jorvel_AudioDevice_New),
         {"Jorvel_AudioDevice_Delete", 1, nullptr,
          [](Sequence& s) {
              AudioObject* device = s.Pick(s.audio);
@@ -747,7 +758,7 @@ const std::vector<Export>& Exports() {
              AudioObject* device = s.Pick(s.audio);
              const JorvelModule module = s.Module();
              s.Log("Jorvel_AudioDevice_Initialize",
-                   {NameOf(device), module == nullptr ? "null" : module == s.fakeModule ? "dsound" : "libc", "window"});
+                   {NameOf(device), s.ModuleName(module, "dsound"), "window"});
              const JorvelHResult result = Jorvel_AudioDevice_Initialize(HandleOf(device), module, Window());
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(device), result, kFail);
@@ -764,13 +775,7 @@ const std::vector<Export>& Exports() {
              if (s.Created(handle, pending))
                  s.sounds.push_back({handle, ++s.lastId, device != nullptr ? device->id : 0});
          }},
-        {"Jorvel_Sound_Delete", 2, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_Delete", {NameOf(sound)});
-             Jorvel_Sound_Delete(HandleOf(sound));
-             if (sound != nullptr) Remove(s.sounds, sound);
-         }},
+        DeleteStep("Jorvel_Sound_Delete", 2, &Sequence::sounds, Jorvel_Sound_Delete),
         {"Jorvel_Sound_SetFormat", 6, nullptr,
          [](Sequence& s) {
              SoundObject* sound = s.Pick(s.sounds);
@@ -796,14 +801,7 @@ const std::vector<Export>& Exports() {
              s.Log("Jorvel_Sound_SetKeepFocus", {NameOf(sound), std::to_string(keep)});
              Jorvel_Sound_SetKeepFocus(HandleOf(sound), keep);
          }},
-        {"Jorvel_Sound_IsBufferReady", 6, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_IsBufferReady", {NameOf(sound)});
-             const uint32_t result = Jorvel_Sound_IsBufferReady(HandleOf(sound));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(sound), result, 0);
-         }},
+        ValueStep("Jorvel_Sound_IsBufferReady", 6, &Sequence::sounds, Jorvel_Sound_IsBufferReady),
         {"Jorvel_Sound_SetData", 8, nullptr,
          [](Sequence& s) {
              SoundObject* sound = s.Pick(s.sounds);
@@ -820,12 +818,7 @@ const std::vector<Export>& Exports() {
                    {NameOf(sound), std::to_string(offset), RecordName(data, "samples"), std::to_string(size)});
              Jorvel_Sound_SetData(HandleOf(sound), offset, data, size);
          }},
-        {"Jorvel_Sound_ResetBuffer", 6, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_ResetBuffer", {NameOf(sound)});
-             Jorvel_Sound_ResetBuffer(HandleOf(sound));
-         }},
+        CallStep("Jorvel_Sound_ResetBuffer", 6, &Sequence::sounds, Jorvel_Sound_ResetBuffer),
         {"Jorvel_Sound_Play", 6, nullptr,
          [](Sequence& s) {
              SoundObject* sound = s.Pick(s.sounds);
@@ -833,12 +826,7 @@ const std::vector<Export>& Exports() {
              s.Log("Jorvel_Sound_Play", {NameOf(sound), std::to_string(loop)});
              Jorvel_Sound_Play(HandleOf(sound), loop);
          }},
-        {"Jorvel_Sound_Stop", 6, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_Stop", {NameOf(sound)});
-             Jorvel_Sound_Stop(HandleOf(sound));
-         }},
+        CallStep("Jorvel_Sound_Stop", 6, &Sequence::sounds, Jorvel_Sound_Stop),
         {"Jorvel_Sound_SetVolume", 6, nullptr,
          [](Sequence& s) {
              SoundObject* sound = s.Pick(s.sounds);
@@ -871,63 +859,30 @@ const std::vector<Export>& Exports() {
              s.Log("Jorvel_Sound_SetBufferPosition", {NameOf(sound), std::to_string(position)});
              Jorvel_Sound_SetBufferPosition(HandleOf(sound), position);
          }},
-        {"Jorvel_Sound_GetBufferPosition", 6, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_GetBufferPosition", {NameOf(sound)});
-             const uint32_t result = Jorvel_Sound_GetBufferPosition(HandleOf(sound));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(sound), result, 0);
-         }},
-        {"Jorvel_Sound_GetStatus", 6, nullptr,
-         [](Sequence& s) {
-             SoundObject* sound = s.Pick(s.sounds);
-             s.Log("Jorvel_Sound_GetStatus", {NameOf(sound)});
-             const uint32_t result = Jorvel_Sound_GetStatus(HandleOf(sound));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(sound), result, 0);
-         }},
+        ValueStep("Jorvel_Sound_GetBufferPosition", 6, &Sequence::sounds, Jorvel_Sound_GetBufferPosition),
+        ValueStep("Jorvel_Sound_GetStatus", 6, &Sequence::sounds, Jorvel_Sound_GetStatus),
         // ---- GamepadManager
-        {"Jorvel_GamepadManager_New", 0, [](const Sequence& s) { return s.managers.size(); },
-         [](Sequence& s) {
-             const bool pending = fakes::NothrowFailurePending();
-             s.Log("Jorvel_GamepadManager_New", {});
-             JorvelGamepadManager handle = Jorvel_GamepadManager_New();
-             if (s.Created(handle, pending)) s.managers.push_back({handle, ++s.lastId});
-         }},
-        {"Jorvel_GamepadManager_Delete", 1, nullptr,
-         [](Sequence& s) {
-             ManagerObject* manager = s.Pick(s.managers);
-             s.Log("Jorvel_GamepadManager_Delete", {NameOf(manager)});
-             Jorvel_GamepadManager_Delete(HandleOf(manager));
-             if (manager != nullptr) Remove(s.managers, manager);
-         }},
+        NewStep("Jorvel_GamepadManager_New", &Sequence::managers, Jorvel_GamepadManager_New),
+        DeleteStep("Jorvel_GamepadManager_Delete", 1, &Sequence::managers, Jorvel_GamepadManager_Delete),
         {"Jorvel_GamepadManager_Initialize", 8, nullptr,
          [](Sequence& s) {
              ManagerObject* manager = s.Pick(s.managers);
              const JorvelModule module = s.Module();
              const JorvelInstance instance = s.Percent(10) ? nullptr : Instance();
              s.Log("Jorvel_GamepadManager_Initialize",
-                   {NameOf(manager), module == nullptr ? "null" : module == s.fakeModule ? "dinput8" : "libc",
-                    instance != nullptr ? "instance" : "null"});
+                   {NameOf(manager), s.ModuleName(module, "dinput8"), instance != nullptr ? "instance" : "null"});
              const JorvelHResult result = Jorvel_GamepadManager_Initialize(HandleOf(manager), module, instance);
              s.Code(result);
              s.ExpectNullHandleResult(HandleOf(manager), result, kFail);
          }},
-        {"Jorvel_GamepadManager_GetDeviceCount", 6, nullptr,
-         [](Sequence& s) {
-             ManagerObject* manager = s.Pick(s.managers);
-             s.Log("Jorvel_GamepadManager_GetDeviceCount", {NameOf(manager)});
-             const int32_t result = Jorvel_GamepadManager_GetDeviceCount(HandleOf(manager));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(manager), result, 0);
-         }},
+        ValueStep("Jorvel_GamepadManager_GetDeviceCount", 6, &Sequence::managers,
+                  Jorvel_GamepadManager_GetDeviceCount),
         {"Jorvel_GamepadManager_GetDeviceInfo", 6, nullptr,
          [](Sequence& s) {
              ManagerObject* manager = s.Pick(s.managers);
              const uint32_t index = s.Below(4);
              JorvelGamepadDeviceInfo info = Untouched<JorvelGamepadDeviceInfo>();
-             JorvelGamepadDeviceInfo* given = s.Percent(12) ? nullptr : &info;
+             JorvelGamepadDeviceInfo* given = s.Maybe(info);
              s.Log("Jorvel_GamepadManager_GetDeviceInfo",
                    {NameOf(manager), std::to_string(index), RecordName(given, "info")});
              Jorvel_GamepadManager_GetDeviceInfo(HandleOf(manager), index, given);
@@ -936,20 +891,8 @@ const std::vector<Export>& Exports() {
              }
          }},
         // ---- Gamepad
-        {"Jorvel_Gamepad_New", 0, [](const Sequence& s) { return s.gamepads.size(); },
-         [](Sequence& s) {
-             const bool pending = fakes::NothrowFailurePending();
-             s.Log("Jorvel_Gamepad_New", {});
-             JorvelGamepad handle = Jorvel_Gamepad_New();
-             if (s.Created(handle, pending)) s.gamepads.push_back({handle, ++s.lastId});
-         }},
-        {"Jorvel_Gamepad_Delete", 2, nullptr,
-         [](Sequence& s) {
-             GamepadObject* gamepad = s.Pick(s.gamepads);
-             s.Log("Jorvel_Gamepad_Delete", {NameOf(gamepad)});
-             Jorvel_Gamepad_Delete(HandleOf(gamepad));
-             if (gamepad != nullptr) Remove(s.gamepads, gamepad);
-         }},
+        NewStep("Jorvel_Gamepad_New", &Sequence::gamepads, Jorvel_Gamepad_New),
+        DeleteStep("Jorvel_Gamepad_Delete", 2, &Sequence::gamepads, Jorvel_Gamepad_Delete),
         {"Jorvel_Gamepad_Initialize", 8, nullptr,
          [](Sequence& s) {
              GamepadObject* gamepad = s.Pick(s.gamepads);
@@ -975,7 +918,7 @@ const std::vector<Export>& Exports() {
          [](Sequence& s) {
              GamepadObject* gamepad = s.Pick(s.gamepads);
              JorvelGamepadState state = Untouched<JorvelGamepadState>();
-             JorvelGamepadState* given = s.Percent(12) ? nullptr : &state;
+             JorvelGamepadState* given = s.Maybe(state);
              s.Log("Jorvel_Gamepad_GetState", {NameOf(gamepad), RecordName(given, "state")});
              const JorvelHResult result = Jorvel_Gamepad_GetState(HandleOf(gamepad), given);
              s.Code(result);
@@ -984,14 +927,7 @@ const std::vector<Export>& Exports() {
                  EXPECT_TRUE(IsUntouched(state)) << s.calls;
              }
          }},
-        {"Jorvel_Gamepad_GetButtonCount", 6, nullptr,
-         [](Sequence& s) {
-             GamepadObject* gamepad = s.Pick(s.gamepads);
-             s.Log("Jorvel_Gamepad_GetButtonCount", {NameOf(gamepad)});
-             const uint32_t result = Jorvel_Gamepad_GetButtonCount(HandleOf(gamepad));
-             s.Result(result);
-             s.ExpectNullHandleResult(HandleOf(gamepad), result, 0);
-         }},
+        ValueStep("Jorvel_Gamepad_GetButtonCount", 6, &Sequence::gamepads, Jorvel_Gamepad_GetButtonCount),
     };
     return exports;
 }

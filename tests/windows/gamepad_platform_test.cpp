@@ -7,14 +7,9 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
-bool AllBytesAre(const void* data, size_t size, unsigned char value) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != value) return false;
-    return true;
-}
+using host::AllBytesAre;
 
 struct Fixture {
     host::Jorvel& api = host::Api();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
 // DIDATAFORMAT and DIOBJECTDATAFORMAT each hold one pointer.
 #ifdef _WIN64

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
 struct Fixture {
     host::Jorvel& api = host::Api();

@@ -13,6 +13,10 @@
 
 namespace host {
 
+// The library's own refusal, written as the number the hosts must see rather
+// than through the header's macro.
+constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+
 // Loads a module or reports why it could not.
 inline HMODULE LoadModule(const char* name) {
     HMODULE module = LoadLibraryA(name);
@@ -20,9 +24,9 @@ inline HMODULE LoadModule(const char* name) {
     return module;
 }
 
-// The entry point `name` of `module` as the function type it has, or null.
+// The function `name` of `module` as a `Function`, or null.
 template <class Function>
-Function EntryPoint(HMODULE module, const char* name) {
+Function FindFunction(HMODULE module, const char* name) {
     // Through void (*)(), the one function type every other casts to cleanly.
     auto entry = module != nullptr ? reinterpret_cast<void (*)()>(GetProcAddress(module, name)) : nullptr;
     return reinterpret_cast<Function>(entry);
@@ -37,6 +41,14 @@ inline std::string BesideHost(const char* name) {
     return self.substr(0, self.rfind('\\') + 1) + name;
 }
 
+// Whether `size` bytes at `data` are all `value`.
+inline bool AllBytesAre(const void* data, size_t size, unsigned char value) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != value) return false;
+    return true;
+}
+
 // The exports, looked up by their undecorated names. A missing export stays
 // null and is listed in `missing`.
 struct Jorvel {
@@ -49,7 +61,7 @@ struct Jorvel {
 
     template <class Function>
     Function Find(const char* name) {
-        Function function = EntryPoint<Function>(module, name);
+        Function function = FindFunction<Function>(module, name);
         if (function == nullptr) missing.push_back(name);
         return function;
     }

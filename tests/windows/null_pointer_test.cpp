@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
 TEST_CASE("null records on the graphics device and textures are refused, and the objects still work") {
     gfx::Device device(320, 240);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 constexpr uint32_t kPlaying = 0x1;  // DSBSTATUS_PLAYING
 constexpr uint32_t kLooping = 0x4;  // DSBSTATUS_LOOPING
 constexpr double kPi = 3.14159265358979323846;

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
+using host::kFail;
 
 // Two halves of different colours, in clip space so that any target size fits.
 gfx::Sprites ClipHalves(JorvelColor left, JorvelColor right) {

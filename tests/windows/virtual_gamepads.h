@@ -21,10 +21,6 @@
 
 namespace pads {
 
-constexpr JorvelHResult kFail = static_cast<JorvelHResult>(0x80004005u);
-constexpr JorvelHResult kNotRegistered = static_cast<JorvelHResult>(0x80040154u);  // REGDB_E_CLASSNOTREG
-constexpr JorvelHResult kUnplugged = static_cast<JorvelHResult>(0x80040209u);      // DIERR_UNPLUGGED
-
 // Holds one reference to a COM object and gives it back when the holder
 // goes, so a failed check leaks nothing.
 template <class Interface>
@@ -62,7 +58,7 @@ private:
 using Factory = HRESULT(WINAPI*)(HINSTANCE instance, DWORD version, const IID* iid, void** object, LPUNKNOWN outer);
 
 inline Factory ModuleFactory(HMODULE module) {
-    return reinterpret_cast<Factory>(reinterpret_cast<void (*)()>(GetProcAddress(module, "DirectInput8Create")));
+    return host::FindFunction<Factory>(module, "DirectInput8Create");
 }
 
 // Method `slot` of a COM object called as a C host calls it, with a null
@@ -76,13 +72,6 @@ HRESULT CallWithNullGuid(void* object, int slot, Arguments... arguments) {
 inline constexpr int kQueryInterfaceSlot = 0;
 inline constexpr int kCreateDeviceSlot = 3;     // IDirectInput8A
 inline constexpr int kGetDeviceStatusSlot = 5;  // IDirectInput8A
-
-inline bool AllBytesAre(const void* data, size_t size, unsigned char value) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != value) return false;
-    return true;
-}
 
 inline GUID ToGuid(const JorvelGuid& guid) {
     GUID platform;

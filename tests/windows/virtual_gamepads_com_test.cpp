@@ -16,8 +16,9 @@ using pads::GamepadFormat;
 
 constexpr DWORD kUsageX = 0x00010030;
 constexpr DWORD kUsageZ = 0x00010032;
-constexpr HRESULT kNotInitialized = static_cast<HRESULT>(0x80070015u);  // DIERR_NOTINITIALIZED
-constexpr HRESULT kNotBuffered = static_cast<HRESULT>(0x80040207u);      // DIERR_NOTBUFFERED
+// DIERR_NOTBUFFERED, which the SDK writes as an unsigned literal that a table
+// of HRESULTs cannot hold.
+constexpr HRESULT kNotBuffered = static_cast<HRESULT>(0x80040207u);
 constexpr GUID kSomeGuid = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 // The out pointer a call must overwrite.
@@ -99,7 +100,7 @@ TEST_CASE_FIXTURE(Fixture, "DirectInput8Create and Initialize check the caller i
         {"a newer version", true, 0x0801, &IID_IDirectInput8A, true, DIERR_OLDDIRECTINPUTVERSION},
         {"just below 8", true, 0x07FF, &IID_IDirectInput8A, true, DIERR_BETADIRECTINPUTVERSION},
         {"7.0", true, 0x0700, &IID_IDirectInput8A, true, DIERR_BETADIRECTINPUTVERSION},
-        {"version 0", true, 0, &IID_IDirectInput8A, true, kNotInitialized},
+        {"version 0", true, 0, &IID_IDirectInput8A, true, DIERR_NOTINITIALIZED},
         {"no instance", false, 0x0800, &IID_IDirectInput8A, true, DIERR_INVALIDPARAM},
         {"the wide interface", true, 0x0800, &IID_IDirectInput8W, true, DIERR_NOINTERFACE},
         {"an old interface, before the version", true, 0x0700, &IID_IDirectInputA, true, DIERR_NOINTERFACE},
@@ -331,7 +332,7 @@ TEST_CASE_FIXTURE(Fixture, "records are filled up to the DirectX 3 or the Direct
                                                DIDFT_ABSAXIS | DIDFT_MAKEINSTANCE(1), DIPH_BYID);
             const bool known = size == r.small || size == r.full;
             CHECK(result == (known ? DI_OK : DIERR_INVALIDPARAM));
-            CHECK(pads::AllBytesAre(block + (known ? size : 4), sizeof block - (known ? size : 4), 0x5A));
+            CHECK(host::AllBytesAre(block + (known ? size : 4), sizeof block - (known ? size : 4), 0x5A));
         }
     }
     DIDEVICEINSTANCEA info{};

@@ -12,14 +12,11 @@
 
 namespace {
 
-using pads::AllBytesAre;
+using host::AllBytesAre;
 using pads::Com;
 using pads::DirectInput;
 using pads::Fixture;
 using pads::GamepadFormat;
-using pads::kFail;
-using pads::kNotRegistered;
-using pads::kUnplugged;
 using pads::ToGuid;
 
 TEST_CASE_FIXTURE(Fixture, "the library lists the attached controllers in attach order, with their GUIDs and names") {
@@ -329,7 +326,7 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
     for (int read = 0; read < 2; ++read) {
         JorvelGamepadState state;
         std::memset(&state, 0x55, sizeof state);
-        CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kUnplugged);
+        CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == DIERR_UNPLUGGED);
         CHECK(AllBytesAre(&state, sizeof state, 0));
     }
     // The manager's list is a snapshot; a new one no longer has it, nor can
@@ -337,7 +334,7 @@ TEST_CASE_FIXTURE(Fixture, "a controller detached while open answers as an unplu
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(manager) == 1);
     CHECK(api.Jorvel_GamepadManager_GetDeviceCount(List()) == 0);
     JorvelGamepad again = NewGamepad();
-    CHECK(api.Jorvel_Gamepad_Initialize(again, window.Handle(), manager, &info.instanceGuid) == kNotRegistered);
+    CHECK(api.Jorvel_Gamepad_Initialize(again, window.Handle(), manager, &info.instanceGuid) == DIERR_DEVICENOTREG);
 
     // Directly, as Windows answers: the acquired device has lost its input
     // on every read until Acquire says it is unplugged.
@@ -367,10 +364,10 @@ TEST_CASE_FIXTURE(Fixture, "an unknown GUID gets the platform's not-registered r
     JorvelGamepadManager manager = List();
     JorvelGamepad gamepad = NewGamepad();
     const JorvelGuid nobody = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
-    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == kNotRegistered);
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &nobody) == DIERR_DEVICENOTREG);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
     JorvelGamepadState state;
-    CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == kFail);
+    CHECK(api.Jorvel_Gamepad_GetState(gamepad, &state) == JORVEL_E_FAIL);
 
     const JorvelGamepadDeviceInfo known = Info(manager, 0);
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);
@@ -388,7 +385,7 @@ TEST_CASE_FIXTURE(Fixture, "a null GUID is refused by the library before the mod
     Attach("Known Pad", 4, false);
     JorvelGamepadManager manager = List();
     JorvelGamepad gamepad = NewGamepad();
-    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == kFail);
+    CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, nullptr) == JORVEL_E_FAIL);
     CHECK(api.Jorvel_Gamepad_GetButtonCount(gamepad) == 0);
     const JorvelGamepadDeviceInfo known = Info(manager, 0);
     CHECK(api.Jorvel_Gamepad_Initialize(gamepad, window.Handle(), manager, &known.instanceGuid) == 0);

@@ -87,7 +87,6 @@ constexpr HRESULT DIERR_OUTOFMEMORY = E_OUTOFMEMORY;
 constexpr HRESULT DIERR_UNSUPPORTED = E_NOTIMPL;
 constexpr HRESULT DIERR_READONLY = E_ACCESSDENIED;
 constexpr HRESULT DIERR_NOTFOUND = static_cast<HRESULT>(0x80070002u);
-constexpr HRESULT DIERR_OBJECTNOTFOUND = static_cast<HRESULT>(0x80070002u);
 constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
 constexpr HRESULT DIERR_ACQUIRED = static_cast<HRESULT>(0x800700AAu);
 constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
@@ -112,7 +111,6 @@ struct DIDEVICEINSTANCEA {
     WORD wUsage;
 };
 using LPCDIDEVICEINSTANCEA = const DIDEVICEINSTANCEA*;
-using LPDIDEVICEINSTANCEA = DIDEVICEINSTANCEA*;
 
 // The DirectX 3 record: the same fields up to the product name.
 struct DIDEVICEINSTANCE_DX3A {
@@ -142,7 +140,6 @@ struct DIDEVICEOBJECTINSTANCEA {
     WORD wReportId;
 };
 using LPCDIDEVICEOBJECTINSTANCEA = const DIDEVICEOBJECTINSTANCEA*;
-using LPDIDEVICEOBJECTINSTANCEA = DIDEVICEOBJECTINSTANCEA*;
 
 // The DirectX 3 record: the same fields up to the name.
 struct DIDEVICEOBJECTINSTANCE_DX3A {
@@ -183,8 +180,6 @@ struct DIPROPHEADER {
 };
 using LPCDIPROPHEADER = const DIPROPHEADER*;
 
-using LPDIPROPHEADER = DIPROPHEADER*;
-
 struct DIPROPDWORD {
     DIPROPHEADER diph;
     DWORD dwData;
@@ -220,15 +215,6 @@ struct DIDEVCAPS_DX3 {
     DWORD dwButtons;
     DWORD dwPOVs;
 };
-
-struct DIDEVICEOBJECTDATA {
-    DWORD dwOfs;
-    DWORD dwData;
-    DWORD dwTimeStamp;
-    DWORD dwSequence;
-    UINT_PTR uAppData;
-};
-using LPDIDEVICEOBJECTDATA = DIDEVICEOBJECTDATA*;
 
 // Property identifiers are small integers passed where a GUID reference is
 // expected, as the SDK does it.

@@ -1,9 +1,7 @@
 #include "model/controllers.h"
 
-#include <cstdlib>
 #include <cstring>
-
-#include "model/memory.h"
+#include <new>
 
 namespace virtual_gamepads {
 namespace {
@@ -12,7 +10,6 @@ namespace {
 constexpr GUID kInstanceBase = {0x4A564750, 0xD1B0, 0x11EE, {0x8A, 0x5C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}};
 constexpr GUID kProduct = {0x4A564750, 0xD1B0, 0x11EE, {0x8A, 0x5C, 'V', 'P', 'A', 'D', 0x00, 0x01}};
 
-constexpr WORD kGenericDesktopPage = 0x01;
 constexpr WORD kUsageGamePad = 0x05;
 
 uint32_t ButtonMask(DWORD buttonCount) noexcept {
@@ -37,7 +34,7 @@ void DescribeDevice(const Controller& controller, DIDEVICEINSTANCEA* instance) n
     std::memset(&full, 0, sizeof full);
     full.guidInstance = controller.instance;
     full.guidProduct = kProduct;
-    full.dwDevType = DI8DEVTYPE_GAMEPAD | (DI8DEVTYPEGAMEPAD_STANDARD << 8);
+    full.dwDevType = kDeviceType;
     std::memcpy(full.tszInstanceName, controller.name, sizeof full.tszInstanceName);
     std::memcpy(full.tszProductName, controller.name, sizeof full.tszProductName);
     full.wUsagePage = kGenericDesktopPage;
@@ -46,8 +43,7 @@ void DescribeDevice(const Controller& controller, DIDEVICEINSTANCEA* instance) n
 }
 
 ControllerList::~ControllerList() {
-    for (std::size_t i = 0; i < count_; ++i) Delete(items_[i]);
-    std::free(items_);
+    for (Controller* controller : items_) delete controller;
 }
 
 int32_t ControllerList::Attach(const Lock&, const char* name, uint32_t buttonCount, bool polled) noexcept {
@@ -55,18 +51,16 @@ int32_t ControllerList::Attach(const Lock&, const char* name, uint32_t buttonCou
     std::size_t length = 0;
     while (length < kNameSize && name[length] != '\0') ++length;
     if (length == kNameSize) return -1;
-    if (count_ >= static_cast<std::size_t>(INT32_MAX)) return -1;
+    const std::size_t count = items_.size();
+    if (count >= static_cast<std::size_t>(INT32_MAX)) return -1;
 
-    if (count_ == capacity_) {
-        const std::size_t capacity = capacity_ == 0 ? 8 : 2 * capacity_;
-        void* grown = std::realloc(items_, capacity * sizeof *items_);
-        if (grown == nullptr) return -1;
-        items_ = static_cast<Controller**>(grown);
-        capacity_ = capacity;
-    }
-    Controller* controller = New<Controller>();
+    auto* controller = new (std::nothrow) Controller();
     if (controller == nullptr) return -1;
-    const auto index = static_cast<int32_t>(count_);
+    if (!items_.Resize(count + 1)) {
+        delete controller;
+        return -1;
+    }
+    const auto index = static_cast<int32_t>(count);
     std::memset(controller->name, 0, sizeof controller->name);
     std::memcpy(controller->name, name, length);
     controller->instance = InstanceGuid(index);
@@ -75,12 +69,12 @@ int32_t ControllerList::Attach(const Lock&, const char* name, uint32_t buttonCou
     controller->attached = true;
     controller->state = ControllerState{};
     controller->exclusiveOwner = nullptr;
-    items_[count_++] = controller;
+    items_[count] = controller;
     return index;
 }
 
 Controller* ControllerList::Attached(int32_t index) noexcept {
-    if (index < 0 || static_cast<std::size_t>(index) >= count_) return nullptr;
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return nullptr;
     Controller* controller = items_[index];
     return controller->attached ? controller : nullptr;
 }
@@ -118,13 +112,13 @@ bool ControllerList::Detach(const Lock&, int32_t index) noexcept {
 
 int32_t ControllerList::AttachedCount(const Lock&) const noexcept {
     int32_t count = 0;
-    for (std::size_t i = 0; i < count_; ++i) count += items_[i]->attached ? 1 : 0;
+    for (const Controller* controller : items_) count += controller->attached ? 1 : 0;
     return count;
 }
 
 Controller* ControllerList::FindAttached(const Lock&, const GUID& instance) noexcept {
-    for (std::size_t i = 0; i < count_; ++i)
-        if (items_[i]->attached && SameGuid(items_[i]->instance, instance)) return items_[i];
+    for (Controller* controller : items_)
+        if (controller->attached && SameGuid(controller->instance, instance)) return controller;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/lock.h"
+#include "model/memory.h"
 #include "model/platform.h"
 
 namespace virtual_gamepads {
@@ -21,6 +22,10 @@ inline constexpr LONG kRawMin = 0;
 inline constexpr LONG kRawMax = 65535;
 // A name with its terminator, as the platform's records hold it.
 inline constexpr std::size_t kNameSize = 260;
+// What the platform lists a controller as: a standard game pad, whose HID
+// usage, as its axes', is on the generic desktop page.
+inline constexpr DWORD kDeviceType = DI8DEVTYPE_GAMEPAD | (DI8DEVTYPEGAMEPAD_STANDARD << 8);
+inline constexpr WORD kGenericDesktopPage = 0x01;
 
 struct ControllerState {
     double axis[kAxisCount] = {0.0, 0.0};  // -1 (left, up) .. 1 (right, down)
@@ -72,7 +77,7 @@ public:
     Controller* FindAttached(const Lock&, const GUID& instance) noexcept;
 
     // Every controller ever attached, by index, detached ones included.
-    std::size_t Size(const Lock&) const noexcept { return count_; }
+    std::size_t Size(const Lock&) const noexcept { return items_.size(); }
     const Controller& operator()(const Lock&, std::size_t index) const noexcept { return *items_[index]; }
 
 private:
@@ -80,9 +85,7 @@ private:
 
     // Each controller is allocated on its own, so that devices may hold its
     // address while the list grows.
-    Controller** items_ = nullptr;
-    std::size_t count_ = 0;
-    std::size_t capacity_ = 0;
+    Array<Controller*> items_;
 };
 
 }  // namespace virtual_gamepads

@@ -6,11 +6,7 @@
 namespace virtual_gamepads {
 namespace {
 
-constexpr DWORD kTypeBits = 0xFF;
 constexpr DWORD kAnyInstance = 0xFFFF;
-// Attribute bits of a requested object that no virtual object has.
-constexpr DWORD kAttributeBits =
-    DIDFT_FFACTUATOR | DIDFT_FFEFFECTTRIGGER | DIDFT_OUTPUT | DIDFT_VENDORDEFINED | DIDFT_ALIAS;
 
 bool Matches(DWORD object, const DIOBJECTDATAFORMAT& wanted) noexcept {
     const DWORD type = ObjectType(object);

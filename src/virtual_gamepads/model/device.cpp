@@ -5,9 +5,6 @@
 namespace virtual_gamepads {
 namespace {
 
-constexpr DWORD kTypeBits = 0xFF;
-constexpr DWORD kAttributeBits =
-    DIDFT_FFACTUATOR | DIDFT_FFEFFECTTRIGGER | DIDFT_OUTPUT | DIDFT_VENDORDEFINED | DIDFT_ALIAS;
 // Every flag EnumObjects knows: types, a collection number, attributes.
 constexpr DWORD kEnumObjectFlags =
     DIDFT_AXIS | DIDFT_BUTTON | DIDFT_POV | DIDFT_COLLECTION | DIDFT_NODATA | DIDFT_NOCOLLECTION | kAttributeBits;
@@ -81,7 +78,7 @@ HRESULT DeviceModel::GetCapabilities(const Lock&, DIDEVCAPS* caps) const noexcep
     std::memset(&full, 0, sizeof full);
     if (controller_.attached) full.dwFlags |= DIDC_ATTACHED;
     if (controller_.polled) full.dwFlags |= DIDC_POLLEDDEVICE | DIDC_POLLEDDATAFORMAT;
-    full.dwDevType = DI8DEVTYPE_GAMEPAD | (DI8DEVTYPEGAMEPAD_STANDARD << 8);
+    full.dwDevType = kDeviceType;
     full.dwAxes = kAxisCount;
     full.dwButtons = controller_.buttonCount;
     CopyUpToSize(full, caps);

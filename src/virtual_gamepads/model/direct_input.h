@@ -8,8 +8,6 @@
 
 namespace virtual_gamepads {
 
-inline constexpr DWORD kDirectInputVersion = 0x0800;
-
 // DI_OK for a module instance and version 0x0800; otherwise
 // DIERR_INVALIDPARAM (no instance), DIERR_NOTINITIALIZED (version 0),
 // DIERR_BETADIRECTINPUTVERSION (an older version) or

@@ -1,29 +1,16 @@
-// Allocation for the module without the throwing runtime: malloc and
-// placement new, so no exception machinery is linked and a failure is a null
-// pointer the caller turns into DIERR_OUTOFMEMORY.
+// Memory without the throwing runtime: objects come from the non-throwing
+// new (in the module, the DLL's own from platform/heap.cpp, as in the
+// library), runs of records from realloc. A failure is a null pointer or
+// false, which the caller turns into DIERR_OUTOFMEMORY.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <type_traits>
 #include <utility>
 
 namespace virtual_gamepads {
-
-template <class T, class... Arguments>
-T* New(Arguments&&... arguments) noexcept {
-    void* memory = std::malloc(sizeof(T));
-    return memory != nullptr ? ::new (memory) T(std::forward<Arguments>(arguments)...) : nullptr;
-}
-
-template <class T>
-void Delete(T* object) noexcept {
-    if (object == nullptr) return;
-    object->~T();
-    std::free(object);
-}
 
 // An owned run of plain records, freed with its owner; moves, never copies.
 template <class T>
@@ -32,7 +19,7 @@ class Array {
                   "plain records only");
 
 public:
-    Array() noexcept = default;
+    constexpr Array() noexcept = default;
     ~Array() { std::free(items_); }
     Array(Array&& other) noexcept : items_(other.items_), size_(other.size_) {
         other.items_ = nullptr;
@@ -46,8 +33,8 @@ public:
     Array(const Array&) = delete;
     Array& operator=(const Array&) = delete;
 
-    // Room for `size` records, their bytes unset; false, and the array as it
-    // was, without memory.
+    // Room for `size` records, those already there kept and the new ones
+    // unset; false, and the array as it was, without memory.
     bool Resize(std::size_t size) noexcept {
         if (size > SIZE_MAX / sizeof(T)) return false;
         void* grown = std::realloc(items_, size == 0 ? 1 : size * sizeof(T));

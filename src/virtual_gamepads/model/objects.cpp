@@ -7,7 +7,6 @@ namespace virtual_gamepads {
 namespace {
 
 // HID usages: the generic desktop page's X and Y, the button page's 1, 2, ...
-constexpr DWORD kGenericDesktopPage = 0x01;
 constexpr DWORD kButtonPage = 0x09;
 constexpr DWORD kUsageX = 0x30;
 // DIJOYSTATE: lX at 0, lY at 4, rgbButtons at 48.
@@ -25,7 +24,7 @@ const GUID& ObjectGuid(DWORD object) noexcept {
 }
 
 DWORD ObjectUsage(DWORD object) noexcept {
-    return IsAxis(object) ? (kGenericDesktopPage << 16) | (kUsageX + object)
+    return IsAxis(object) ? (DWORD{kGenericDesktopPage} << 16) | (kUsageX + object)
                           : (kButtonPage << 16) | (object - kAxisCount + 1);
 }
 

@@ -15,6 +15,12 @@ struct ObjectResult {
     DWORD object;
 };
 
+// The type bits of a DIDFT_ value, and the attribute bits that no virtual
+// object has.
+inline constexpr DWORD kTypeBits = 0xFF;
+inline constexpr DWORD kAttributeBits =
+    DIDFT_FFACTUATOR | DIDFT_FFEFFECTTRIGGER | DIDFT_OUTPUT | DIDFT_VENDORDEFINED | DIDFT_ALIAS;
+
 inline bool IsAxis(DWORD object) noexcept {
     return object < kAxisCount;
 }

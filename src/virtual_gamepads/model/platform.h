@@ -1,6 +1,6 @@
 // DirectInput 8 as the model sees it: the SDK's records and constants on
-// Windows, the project's stand-ins elsewhere, and the few platform GUIDs the
-// model compares by value.
+// Windows, the project's stand-ins elsewhere, the version it answers to and
+// the few platform GUIDs it compares by value.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 
 namespace virtual_gamepads {
 
+inline constexpr DWORD kDirectInputVersion = jorvel::platform::kDirectInputVersion;
 inline constexpr GUID kGuidXAxis = jorvel::platform::kGuidXAxis;
 inline constexpr GUID kGuidYAxis = jorvel::platform::kGuidYAxis;
 inline constexpr GUID kGuidButton = {0xA36D02F0, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};

@@ -3,7 +3,6 @@
 // interfaces have no virtual destructor.
 #pragma once
 
-#include "model/memory.h"
 #include "model/platform.h"
 #include "shell/shell.h"
 
@@ -28,7 +27,7 @@ public:
     }
     ULONG STDMETHODCALLTYPE Release() noexcept override {
         const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) Delete(static_cast<Derived*>(this));
+        if (left == 0) delete static_cast<Derived*>(this);
         return static_cast<ULONG>(left);
     }
 

@@ -1,6 +1,8 @@
 // The device object: IDirectInputDevice8A over the device model. Each method
 // takes the lock and asks the model; the host's callbacks run with the lock
 // released.
+#include <new>
+
 #include "model/device.h"
 
 #include "shell/com_object.h"
@@ -153,7 +155,7 @@ private:
 }  // namespace
 
 IDirectInputDevice8A* NewDevice(const Lock& lock, Controller& controller) noexcept {
-    return New<Device>(lock, controller);
+    return new (std::nothrow) Device(lock, controller);
 }
 
 }  // namespace virtual_gamepads

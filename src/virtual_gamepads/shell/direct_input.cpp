@@ -1,5 +1,7 @@
 // The DirectInput object and its factory over the model: lists the attached
 // virtual controllers and creates device objects on them.
+#include <new>
+
 #include "model/direct_input.h"
 
 #include "shell/com_object.h"
@@ -88,7 +90,7 @@ extern "C" HRESULT WINAPI DirectInput8Create(HINSTANCE instance, DWORD version, 
     const HRESULT checked = vg::CheckVersion(instance, version);
     if (FAILED(checked)) return checked;
     if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    auto* directInput = vg::New<vg::DirectInput>();
+    auto* directInput = new (std::nothrow) vg::DirectInput();
     if (directInput == nullptr) return DIERR_OUTOFMEMORY;
     *object = static_cast<IDirectInput8A*>(directInput);
     return DI_OK;

@@ -1,8 +1,5 @@
 // Data formats as hosts build them, standard and hostile: what is refused,
 // and the exact bytes written for what is accepted.
-#include <climits>
-#include <string>
-
 #include "model/data_format.h"
 #include "model_fixture.h"
 
@@ -10,15 +7,6 @@ namespace vgtest {
 namespace {
 
 const AxisSettings kRawAxes[kAxisCount] = {};
-
-template <class Layout>
-Layout WriteAs(const DataFormat& format, const ControllerState& state) {
-    Layout layout;
-    std::memset(&layout, 0x5A, sizeof layout);
-    EXPECT_EQ(format.DataSize(), sizeof layout);
-    format.Write(state, kRawAxes, reinterpret_cast<BYTE*>(&layout));
-    return layout;
-}
 
 TEST(DataFormat, StandardJoystickLayoutsReadCentredHatsAndEmptyAbsentObjects) {
     ControllerState state;

@@ -79,9 +79,9 @@ struct DebugDll {
         REQUIRE(api.module != nullptr);
         REQUIRE(api.missing.empty());
         setCallback =
-            host::EntryPoint<PFN_Jorvel_Debug_SetMessageCallback>(api.module, "Jorvel_Debug_SetMessageCallback");
-        reportLive = host::EntryPoint<PFN_Jorvel_Debug_ReportLiveObjects>(api.module, "Jorvel_Debug_ReportLiveObjects");
-        setAction = host::EntryPoint<PFN_Jorvel_Debug_SetMessageAction>(api.module, "Jorvel_Debug_SetMessageAction");
+            host::FindFunction<PFN_Jorvel_Debug_SetMessageCallback>(api.module, "Jorvel_Debug_SetMessageCallback");
+        reportLive = host::FindFunction<PFN_Jorvel_Debug_ReportLiveObjects>(api.module, "Jorvel_Debug_ReportLiveObjects");
+        setAction = host::FindFunction<PFN_Jorvel_Debug_SetMessageAction>(api.module, "Jorvel_Debug_SetMessageAction");
         REQUIRE((setCallback != nullptr));
         REQUIRE((reportLive != nullptr));
         REQUIRE((setAction != nullptr));
@@ -383,7 +383,7 @@ TEST_CASE("a texture reset on one thread while another thread binds it is caught
 // The process environment block, whose BeingDebugged byte IsDebuggerPresent reads.
 unsigned char* ProcessBlock() {
     using Query = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
-    const auto query = host::EntryPoint<Query>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
+    const auto query = host::FindFunction<Query>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
     PROCESS_BASIC_INFORMATION information{};
     if (query == nullptr || query(GetCurrentProcess(), 0, &information, sizeof information, nullptr) != 0)
         return nullptr;

@@ -113,7 +113,7 @@ public:
         if (pads_ != nullptr) return pads_;
         pads_ = LoadLibraryA("JorvelVirtualGamepads.dll");
         const auto attach =
-            host::EntryPoint<decltype(&JorvelVirtualGamepads_Attach)>(pads_, "JorvelVirtualGamepads_Attach");
+            host::FindFunction<decltype(&JorvelVirtualGamepads_Attach)>(pads_, "JorvelVirtualGamepads_Attach");
         if (attach == nullptr || attach("Misuse Pad", 16, 0) < 0) Fatal("no virtual controller");
         return pads_;
     }
@@ -764,7 +764,7 @@ int RunRow(const Row& row, bool debug) {
     Host h(path);
     if (h.api.module == nullptr || !h.api.missing.empty()) Host::Fatal("JorvelApi.dll or an export is missing");
     const auto setCallback =
-        host::EntryPoint<PFN_Jorvel_Debug_SetMessageCallback>(h.api.module, "Jorvel_Debug_SetMessageCallback");
+        host::FindFunction<PFN_Jorvel_Debug_SetMessageCallback>(h.api.module, "Jorvel_Debug_SetMessageCallback");
     if (debug && setCallback == nullptr) Host::Fatal("the debug DLL lacks Jorvel_Debug_SetMessageCallback");
     if (!debug && setCallback != nullptr) Host::Fatal("the release DLL has a debug function");
     if (setCallback != nullptr) setCallback(OnMessage, nullptr);
