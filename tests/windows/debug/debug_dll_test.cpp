@@ -144,7 +144,7 @@ TEST_CASE("a message is one line: ID, export, handle and class, the rule, the ca
     DebugDll dll;
     JorvelTexture texture = Unmade(dll.api);
     REQUIRE(texture != nullptr);
-    CHECK(UnlockHere(dll.api, texture) == JORVEL_E_FAIL);
+    CHECK(UnlockHere(dll.api, texture) == host::kFail);
 
     const std::vector<Message> messages = Received();
     REQUIRE(messages.size() == 1);
@@ -399,14 +399,14 @@ TEST_CASE("a call on the reported object from inside the callback is refused, no
     reentrant = &dll.api;
     reported = texture;
     onFirstMessage = [] { reentrant->Jorvel_Texture_Delete(reported); };
-    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == JORVEL_E_FAIL);
+    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == host::kFail);
     const std::vector<Message> messages = Received();
     REQUIRE(messages.size() == 2);
     CHECK(messages[1].id == JORVEL_DEBUG_MESSAGE_CONCURRENT_CALLS);
     CHECK(messages[1].text.find("the same thread") != std::string::npos);
     // The texture was not deleted under the call that reported it.
     JorvelTextureLockResult locked{};
-    CHECK(dll.api.Jorvel_Texture_Lock(texture, nullptr, &locked) == JORVEL_E_FAIL);  // empty, yet live
+    CHECK(dll.api.Jorvel_Texture_Lock(texture, nullptr, &locked) == host::kFail);  // empty, yet live
     CHECK(Received().size() == 2);
     dll.api.Jorvel_Texture_Delete(texture);
     CHECK(dll.reportLive() == 0);
@@ -420,7 +420,7 @@ TEST_CASE("the break action breaks into an attached debugger, and without one th
 
     // No debugger: reported, and on.
     breakpoints = 0;
-    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == JORVEL_E_FAIL);
+    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == host::kFail);
     CHECK(breakpoints == 0);
     CHECK(Received().size() == 1);
 
@@ -430,7 +430,7 @@ TEST_CASE("the break action breaks into an attached debugger, and without one th
     REQUIRE(peb != nullptr);
     peb[2] = 1;  // BeingDebugged
     CHECK(IsDebuggerPresent());
-    CHECK(UnlockHere(dll.api, texture) == JORVEL_E_FAIL);
+    CHECK(UnlockHere(dll.api, texture) == host::kFail);
     peb[2] = 0;
     CHECK(breakpoints == 1);
     CHECK(Received().size() == 2);

@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = JORVEL_E_FAIL;
+using host::AllBytesAre;
+using host::kFail;
+
 constexpr uint32_t kPoolDefault = 0;
 constexpr uint32_t kPoolManaged = 1;
 
@@ -142,13 +144,6 @@ private:
     HMODULE pads_ = nullptr;
 };
 
-bool AllBytes(const void* data, size_t size, uint8_t value) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != value) return false;
-    return true;
-}
-
 // A Lock the host should not have made: its result, and whether the record
 // it handed in still holds what it held before.
 struct LockAttempt {
@@ -160,7 +155,7 @@ LockAttempt TryLock(Host& h, JorvelTexture texture, const JorvelRect* rect = nul
     JorvelTextureLockResult locked;
     std::memset(&locked, 0xAB, sizeof locked);
     const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, rect, &locked);
-    return LockAttempt{result, AllBytes(&locked, sizeof locked, 0xAB)};
+    return LockAttempt{result, AllBytesAre(&locked, sizeof locked, 0xAB)};
 }
 
 // A run of sprites on `count` sprites, each sprite's indices its own.
@@ -546,7 +541,7 @@ Seen DeviceInfoPastCount(Host& h) {
     std::memset(&info, 0xAB, sizeof info);
     h.api.Jorvel_GamepadManager_GetDeviceInfo(manager, 1, &info);
     Seen seen;
-    seen.nullResult = AllBytes(&info, sizeof info, 0xAB);
+    seen.nullResult = AllBytesAre(&info, sizeof info, 0xAB);
     seen.noEffect = true;  // 536 zero bytes, as the release DLL documents
     seen.intact = h.api.Jorvel_GamepadManager_GetDeviceCount(manager) == 1;
     h.api.Jorvel_GamepadManager_Delete(manager);
