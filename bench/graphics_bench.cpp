@@ -141,16 +141,38 @@ void DirectFrame(IDirect3DDevice9* device, IDirect3DTexture9* texture, const gfx
     timing.draw.push_back(drawEnd - drawStart);
 }
 
+// Wine queues each device's work on a thread of its own, so a single frame's
+// time shows whatever the queue made it wait for. Frames are timed in
+// alternating blocks instead: a few untimed frames to fill the queue, then
+// kBlock frames whose mean is one sample. `first(timed)` and `second(timed)`
+// draw one frame of their side; the blocks' means go to the two lists.
+constexpr int kSettle = 3;
+constexpr int kBlock = 10;
+
+template <class First, class Second>
+void AlternatingBlocks(int frames, First first, Second second, std::vector<double>& firstBlocks,
+                       std::vector<double>& secondBlocks) {
+    for (int round = 0; round * kBlock < frames; ++round) {
+        host::PumpMessages();
+        for (int i = 0; i < kSettle; ++i) first(false);
+        double start = Now();
+        for (int i = 0; i < kBlock; ++i) first(true);
+        firstBlocks.push_back((Now() - start) / kBlock);
+        for (int i = 0; i < kSettle; ++i) second(false);
+        start = Now();
+        for (int i = 0; i < kBlock; ++i) second(true);
+        secondBlocks.push_back((Now() - start) / kBlock);
+    }
+}
+
 // The debug DLL (debug\JorvelApi.dll beside this bench) against the release
 // DLL, the same frames alternating in blocks as above. The debug DLL checks
 // every call and scans every index of each run.
 void CompareDebugDll(host::Jorvel& release, const bench::DllDevice& releaseDevice, HMODULE d3d9, int frames) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::strcpy(std::strrchr(path, '\\') + 1, "debug\\JorvelApi.dll");
-    host::Jorvel debug(path);
+    const std::string path = host::BesideHost("debug\\JorvelApi.dll");
+    host::Jorvel debug(path.c_str());
     if (debug.module == nullptr || !debug.missing.empty()) {
-        std::printf("no debug DLL at %s: its figures are left out\n", path);
+        std::printf("no debug DLL at %s: its figures are left out\n", path.c_str());
         return;
     }
     host::Window debugWindow(kWidth, kHeight, "through the debug DLL");
@@ -162,31 +184,23 @@ void CompareDebugDll(host::Jorvel& release, const bench::DllDevice& releaseDevic
                 "release draw", "debug draw", "ratio");
     for (uint32_t count : {1024u, 16384u}) {
         const gfx::Sprites arrays = gfx::Grid(count, 128);
-        constexpr int kSettle = 3;
-        constexpr int kBlock = 10;
         Timing releaseTiming;
         Timing debugTiming;
+        Timing ignored;
         std::vector<double> releaseBlocks;
         std::vector<double> debugBlocks;
         long ignoredAllocations = 0;
-        for (int round = 0; round * kBlock < frames; ++round) {
-            host::PumpMessages();
-            Timing ignored;
-            for (int i = 0; i < kSettle; ++i)
-                DllFrame(release, releaseDevice.device, releaseDevice.texture, arrays, count, ignored, ignoredAllocations);
-            double start = Now();
-            for (int i = 0; i < kBlock; ++i)
-                DllFrame(release, releaseDevice.device, releaseDevice.texture, arrays, count, releaseTiming,
+        AlternatingBlocks(
+            frames,
+            [&](bool timed) {
+                DllFrame(release, releaseDevice.device, releaseDevice.texture, arrays, count,
+                         timed ? releaseTiming : ignored, ignoredAllocations);
+            },
+            [&](bool timed) {
+                DllFrame(debug, debugDevice.device, debugDevice.texture, arrays, count, timed ? debugTiming : ignored,
                          ignoredAllocations);
-            releaseBlocks.push_back((Now() - start) / kBlock);
-            for (int i = 0; i < kSettle; ++i)
-                DllFrame(debug, debugDevice.device, debugDevice.texture, arrays, count, ignored, ignoredAllocations);
-            start = Now();
-            for (int i = 0; i < kBlock; ++i)
-                DllFrame(debug, debugDevice.device, debugDevice.texture, arrays, count, debugTiming,
-                         ignoredAllocations);
-            debugBlocks.push_back((Now() - start) / kBlock);
-        }
+            },
+            releaseBlocks, debugBlocks);
         const double releaseFrame = bench::Median(releaseBlocks);
         const double debugFrame = bench::Median(debugBlocks);
         const double releaseDraw = bench::Median(releaseTiming.draw);
@@ -236,36 +250,27 @@ int main(int argc, char** argv) {
     direct->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &directTexture, nullptr);
 
     std::printf("allocation hook: %d imports patched, Jorvel_Texture_New counted %ld allocation(s)\n", patched, probe);
-    std::printf("%d frames of each kind per size, in alternating blocks of 10, %ux%u back buffers\n", frames, kWidth,
-                kHeight);
+    std::printf("%d frames of each kind per size, in alternating blocks of %d, %ux%u back buffers\n", frames, kBlock,
+                kWidth, kHeight);
     std::printf("%7s  %12s  %12s  %6s  %13s  %13s  %6s  %s\n", "sprites", "dll frame", "direct frame", "ratio",
                 "dll draw", "direct draw", "ratio", "dll allocations/frame");
     for (uint32_t count : {1024u, 16384u}) {
         const gfx::Sprites arrays = gfx::Grid(count, 128);
         Timing dll;
         Timing platform;
+        Timing ignored;
         long allocated = 0;
-        // Wine queues each device's work on a thread of its own, so a single
-        // frame's time shows whatever the queue made it wait for. Frames are
-        // timed in alternating blocks instead: a few untimed frames to fill
-        // the queue, then kBlock frames whose mean is one sample.
-        constexpr int kSettle = 3;
-        constexpr int kBlock = 10;
+        long ignoredAllocations = 0;
         std::vector<double> dllBlocks;
         std::vector<double> directBlocks;
-        for (int round = 0; round * kBlock < frames; ++round) {
-            host::PumpMessages();
-            Timing ignored;
-            long ignoredAllocations = 0;
-            for (int i = 0; i < kSettle; ++i) DllFrame(api, device, texture, arrays, count, ignored, ignoredAllocations);
-            double start = Now();
-            for (int i = 0; i < kBlock; ++i) DllFrame(api, device, texture, arrays, count, dll, allocated);
-            dllBlocks.push_back((Now() - start) / kBlock);
-            for (int i = 0; i < kSettle; ++i) DirectFrame(direct, directTexture, arrays, count, ignored);
-            start = Now();
-            for (int i = 0; i < kBlock; ++i) DirectFrame(direct, directTexture, arrays, count, platform);
-            directBlocks.push_back((Now() - start) / kBlock);
-        }
+        AlternatingBlocks(
+            frames,
+            [&](bool timed) {
+                DllFrame(api, device, texture, arrays, count, timed ? dll : ignored,
+                         timed ? allocated : ignoredAllocations);
+            },
+            [&](bool timed) { DirectFrame(direct, directTexture, arrays, count, timed ? platform : ignored); },
+            dllBlocks, directBlocks);
         const int timedFrames = static_cast<int>(dll.draw.size());
         const double dllFrame = bench::Median(dllBlocks);
         const double directFrame = bench::Median(directBlocks);

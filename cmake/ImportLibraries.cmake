@@ -11,6 +11,19 @@ else()
   set(JORVEL_DLLTOOL_MACHINE i386)
 endif()
 
+# jorvel_write_if_changed(<file> <text>)
+# Writes a generated file (a .def) only when its text changes, so that a new
+# configure remakes nothing.
+function(jorvel_write_if_changed file text)
+  set(written)
+  if(EXISTS ${file})
+    file(READ ${file} written)
+  endif()
+  if(NOT written STREQUAL text)
+    file(WRITE ${file} "${text}")
+  endif()
+endfunction()
+
 # MSVC-style linkers need import members in the short import format (lld-link
 # also refuses the GNU members on i386, since they carry no
 # safe-exception-handler flag), so <name>.lib is made from the .def by LLVM's
@@ -46,14 +59,7 @@ function(jorvel_add_import_libraries target def)
       endif()
     endforeach()
     set(source ${CMAKE_BINARY_DIR}/${target}.stdcall.def)
-    # Written only when it changes, so a new configure remakes nothing.
-    set(written)
-    if(EXISTS ${source})
-      file(READ ${source} written)
-    endif()
-    if(NOT written STREQUAL text)
-      file(WRITE ${source} "${text}")
-    endif()
+    jorvel_write_if_changed(${source} "${text}")
     set(options -k)
 
     # The linker's own import library has the undecorated symbols; binutils'

@@ -25,6 +25,7 @@ public:
     // Configuration, read only when the next buffer is made.
     void SetFormat(const JorvelSoundFormat* hostFormat) noexcept;
     void SetBufferSize(DWORD size) noexcept { bufferSize = size; }
+    DWORD GetBufferSize() const noexcept { return bufferSize; }
     void SetKeepFocus(std::uint8_t keep) noexcept { keepFocus = keep; }
 
     bool IsBufferReady() const noexcept;

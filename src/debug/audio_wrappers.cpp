@@ -11,21 +11,15 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
-
-namespace {
-
-constexpr Export kDeviceNew{"Jorvel_AudioDevice_New", false};
-constexpr Export kSoundNew{"Jorvel_Sound_New", false};
-
-}  // namespace
+using debug::RealOf;
 
 // ---- AudioDevice ------------------------------------------------------------------
 
 JORVEL_DEBUG_WRAPPER(AudioDevice_New)
 extern "C" JorvelAudioDevice JORVEL_CALL JorvelDebug_AudioDevice_New(void) {
-    const debug::NewCall call(kDeviceNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::AudioDevice, kDeviceNew, call.About().caller, Jorvel_AudioDevice_New(),
-                       Jorvel_AudioDevice_Delete);
+    static constexpr Export self{"Jorvel_AudioDevice_New", false};
+    return debug::Created(Class::AudioDevice, self, JORVEL_DEBUG_CALLER, Jorvel_AudioDevice_New,
+                          Jorvel_AudioDevice_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(AudioDevice_Delete)
@@ -46,9 +40,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_AudioDevice_Initialize(JorvelAu
                     Line().Add("the device is open already: Initialize succeeds once per object"));
         return JORVEL_E_FAIL;
     }
-    // The window is judged where the platform would get it: a module with the factory.
-    if (directSound8 != nullptr &&
-        GetProcAddress(static_cast<HMODULE>(directSound8), "DirectSoundCreate8") != nullptr &&
+    if (debug::HasFactory(directSound8, jorvel::platform::kDirectSoundCreate8) &&
         debug::NotAWindow(call, window, "window"))
         return JORVEL_E_FAIL;
     return Jorvel_AudioDevice_Initialize(call.Real<JorvelAudioDevice>(), directSound8, window);
@@ -60,13 +52,13 @@ JORVEL_DEBUG_WRAPPER(Sound_New)
 extern "C" JorvelSound JORVEL_CALL JorvelDebug_Sound_New(JorvelAudioDevice device) {
     // The device is the sound's first argument, so the check names it the way
     // a call on the device would, with the New as the export.
-    Call call(kSoundNew, JORVEL_DEBUG_CALLER, Class::Sound, nullptr, nullptr);
+    static constexpr Export self{"Jorvel_Sound_New", false};
+    Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, nullptr, nullptr);
     Entry* owner = nullptr;
     if (!call.Borrow(Class::AudioDevice, device, "device", &owner)) return nullptr;
     Entry* made = nullptr;
     const JorvelSound sound =
-        debug::Made(Class::Sound, kSoundNew, call.About().caller,
-                    Jorvel_Sound_New(owner != nullptr ? static_cast<JorvelAudioDevice>(owner->object) : nullptr),
+        debug::Made(Class::Sound, self, call.About().caller, Jorvel_Sound_New(RealOf<JorvelAudioDevice>(owner)),
                     Jorvel_Sound_Delete, &made);
     if (made != nullptr && owner != nullptr) {
         made->deviceSerial.store(owner->serial);
@@ -102,7 +94,6 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetBufferSize(JorvelSound sound, u
     const Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, sound, "sound");
     if (!call.Ok()) return;
     Jorvel_Sound_SetBufferSize(call.Real<JorvelSound>(), size);
-    call.State().bufferSize = size;
 }
 
 JORVEL_DEBUG_WRAPPER(Sound_SetKeepFocus)
@@ -128,13 +119,14 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetData(JorvelSound sound, uint32_
     const Call call(self, JORVEL_DEBUG_CALLER, Class::Sound, sound, "sound");
     if (!call.Ok()) return;
     Entry& state = call.State();
-    const bool hadBuffer = call.Get<jorvel::Sound>().GetBuffer() != nullptr;
+    const auto& object = call.Get<jorvel::Sound>();
+    const bool hadBuffer = object.GetBuffer() != nullptr;
     // Null data with a size is the library's own refusal; an empty upload at
     // 0 only makes the buffer.
     const bool refusedAnyway = data == nullptr && size != 0;
     const bool makesOnly = size == 0 && offset == 0;
     if (!refusedAnyway && !makesOnly) {
-        const std::uint32_t bufferSize = hadBuffer ? state.madeBufferSize : state.bufferSize;
+        const std::uint32_t bufferSize = hadBuffer ? state.madeBufferSize : object.GetBufferSize();
         if (offset >= bufferSize || size > bufferSize) {
             Line text;
             text.Add("bytes ").Dec(offset).Add(" .. ").Dec(std::uint64_t{offset} + size).Add(" of a buffer of ");
@@ -145,7 +137,7 @@ extern "C" void JORVEL_CALL JorvelDebug_Sound_SetData(JorvelSound sound, uint32_
         }
     }
     Jorvel_Sound_SetData(call.Real<JorvelSound>(), offset, data, size);
-    if (!hadBuffer && call.Get<jorvel::Sound>().GetBuffer() != nullptr) state.madeBufferSize = state.bufferSize;
+    if (!hadBuffer && object.GetBuffer() != nullptr) state.madeBufferSize = object.GetBufferSize();
 }
 
 JORVEL_DEBUG_WRAPPER(Sound_ResetBuffer)

@@ -37,7 +37,8 @@ std::uint32_t Describe(const Lookup& lookup, Class expected, const Export& expor
     return 0;
 }
 
-Call::Call(const Export& exported, const void* caller, Class cls, const void* handle, const char* argument) noexcept {
+CallScope::CallScope(const Export& exported, const void* caller, Class cls, const void* handle,
+                     const char* argument) noexcept {
     subject_.exported = &exported;
     subject_.caller = caller;
     subject_.argument = argument;
@@ -45,34 +46,43 @@ Call::Call(const Export& exported, const void* caller, Class cls, const void* ha
     subject_.cls = cls;
     previous_ = Current();
     SetCurrent(&subject_);
+}
+
+CallScope::~CallScope() {
+    SetCurrent(previous_);
+}
+
+void CallScope::Name(const Lookup& lookup) noexcept {
+    if (lookup.serial == 0) return;
+    subject_.cls = lookup.actual;
+    subject_.serial = lookup.serial;
+}
+
+Call::Call(const Export& exported, const void* caller, Class cls, const void* handle, const char* argument) noexcept
+    : scope_(exported, caller, cls, handle, argument) {
     if (handle == nullptr) return;
-    const Lookup lookup = Enter(subject_.handle, cls, exported);
+    const Lookup lookup = Enter(scope_.About().handle, cls, exported);
+    scope_.Name(lookup);
     if (lookup.found == Found::Live) {
         entry_ = lookup.entry;
-        subject_.serial = lookup.serial;
         return;
     }
-    // A handle this DLL made names its object, deleted or not.
-    if (lookup.serial != 0) {
-        subject_.cls = lookup.actual;
-        subject_.serial = lookup.serial;
-    }
     Line what;
-    Report(Describe(lookup, cls, exported, what), subject_, what);
+    Report(Describe(lookup, cls, exported, what), scope_.About(), what);
 }
 
 Call::~Call() {
     for (Entry* borrowed : borrowed_)
         if (borrowed != nullptr) Return(*borrowed);
     if (entry_ != nullptr) Leave(*entry_);
-    SetCurrent(previous_);
 }
 
 bool Call::Borrow(Class cls, const void* handle, const char* argument, Entry** entry) noexcept {
     *entry = nullptr;
     if (handle == nullptr) return true;
     const auto value = reinterpret_cast<std::uintptr_t>(handle);
-    const Lookup lookup = debug::Borrow(value, cls, *subject_.exported);
+    const Subject& subject = scope_.About();
+    const Lookup lookup = debug::Borrow(value, cls, *subject.exported);
     if (lookup.found == Found::Live) {
         for (Entry*& slot : borrowed_) {
             if (slot == nullptr) {
@@ -87,23 +97,32 @@ bool Call::Borrow(Class cls, const void* handle, const char* argument, Entry** e
     what.Add(argument).Add(" ").Handle(value);
     if (lookup.serial != 0) what.Add(" (").Object(lookup.actual, lookup.serial).Add(")");
     what.Add(": ");
-    Report(Describe(lookup, cls, *subject_.exported, what), subject_, what);
+    Report(Describe(lookup, cls, *subject.exported, what), subject, what);
     return false;
 }
 
 void Call::Refuse(std::uint32_t id, const Line& what) const noexcept {
-    Report(id, subject_, what);
+    Report(id, scope_.About(), what);
 }
 
-NewCall::NewCall(const Export& exported, const void* caller) noexcept {
-    subject_.exported = &exported;
-    subject_.caller = caller;
-    previous_ = Current();
-    SetCurrent(&subject_);
-}
-
-NewCall::~NewCall() {
-    SetCurrent(previous_);
+Entry* TakeForDelete(CallScope& scope, Class expected) noexcept {
+    const Subject& subject = scope.About();
+    const Lookup lookup = Remove(subject.handle, expected, *subject.exported);
+    scope.Name(lookup);
+    if (lookup.found == Found::Live) return lookup.entry;
+    Line what;
+    std::uint32_t id = lookup.refusal;
+    if (id == JORVEL_DEBUG_MESSAGE_DEVICE_HAS_SOUNDS) {
+        const long sounds = lookup.sounds;
+        what.Dec(static_cast<std::uint64_t>(sounds)).Add(sounds == 1 ? " sound" : " sounds");
+        what.Add(" made on this device still live: delete them first, the device outlives its sounds");
+    } else if (id == JORVEL_DEBUG_MESSAGE_LOCKED_TEXTURE_USED) {
+        what.Add("the texture is locked: Unlock it before Delete");
+    } else {
+        id = Describe(lookup, expected, *subject.exported, what);
+    }
+    Report(id, subject, what);
+    return nullptr;
 }
 
 }  // namespace jorvel::debug

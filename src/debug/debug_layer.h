@@ -66,7 +66,6 @@ struct Entry {
     // AudioDevice
     std::atomic<long> sounds{0};
     // Sound
-    std::uint32_t bufferSize = 0;      // as the host set it last
     std::uint32_t madeBufferSize = 0;  // of the buffer the sound holds
 };
 
@@ -89,6 +88,7 @@ public:
     Line& Handle(std::uintptr_t value) noexcept;  // 0x.. in the width of a pointer
     Line& Object(Class cls, std::uintptr_t serial) noexcept;  // "Texture #5"
     Line& Address(const void* address) noexcept;  // module+0x..
+    Line& Head(std::uint32_t id) noexcept;         // "JorvelApi[<id>] ", how every message starts
     const char* Text() const noexcept { return text_; }
 
 private:
@@ -148,8 +148,6 @@ void Return(Entry& entry) noexcept;
 Lookup Remove(std::uintptr_t handle, Class expected, const Export& exported) noexcept;
 void Free(Entry* entry) noexcept;
 
-// The live entry of a serial (a sound's device), or null; for counters only.
-Entry* FindLive(std::uintptr_t serial) noexcept;
 // The first live texture made on `deviceSerial` in the default pool that
 // still holds its platform texture, or null.
 Entry* FindDefaultPoolTexture(std::uintptr_t deviceSerial) noexcept;
@@ -167,6 +165,26 @@ void SetCurrent(const Subject* subject) noexcept;
 const Subject* Current() noexcept;
 bool InitializeThreadSlot() noexcept;
 void FreeThreadSlot() noexcept;
+
+// Makes a call the thread's current one for its lifetime, so that the
+// platform failures its export meets are reported about it.
+class CallScope {
+public:
+    CallScope(const Export& exported, const void* caller, Class cls = Class::None, const void* handle = nullptr,
+              const char* argument = nullptr) noexcept;
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+    Subject& About() noexcept { return subject_; }
+    const Subject& About() const noexcept { return subject_; }
+    // A handle this DLL made names its object, deleted or not.
+    void Name(const Lookup& lookup) noexcept;
+
+private:
+    Subject subject_;
+    const Subject* previous_ = nullptr;
+};
 
 // The host's call of one export with its first handle: checks the handle,
 // marks the object as in use by this thread for the length of the call, and
@@ -195,28 +213,18 @@ public:
     bool Borrow(Class cls, const void* handle, const char* argument, Entry** entry) noexcept;
     // Refuses the call with one message about the first handle.
     void Refuse(std::uint32_t id, const Line& what) const noexcept;
-    const Subject& About() const noexcept { return subject_; }
+    const Subject& About() const noexcept { return scope_.About(); }
 
 private:
-    Subject subject_;
-    const Subject* previous_ = nullptr;
+    CallScope scope_;
     Entry* entry_ = nullptr;
     Entry* borrowed_[2] = {nullptr, nullptr};
 };
 
-// A New: the thread's current call while the library's own New runs.
-class NewCall {
-public:
-    NewCall(const Export& exported, const void* caller) noexcept;
-    ~NewCall();
-    NewCall(const NewCall&) = delete;
-    NewCall& operator=(const NewCall&) = delete;
-    const Subject& About() const noexcept { return subject_; }
-
-private:
-    Subject subject_;
-    const Subject* previous_ = nullptr;
-};
+// Delete's check of its handle (the scope's subject): the entry taken out of
+// the table, for the caller to destroy and Free; null, with a message, when
+// the handle is not a live object or its state forbids Delete.
+Entry* TakeForDelete(CallScope& scope, Class expected) noexcept;
 
 // Describes what a failed look-up found, for the message that refuses it.
 std::uint32_t Describe(const Lookup& lookup, Class expected, const Export& exported, Line& line) noexcept;

@@ -13,6 +13,7 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
+using debug::RealOf;
 
 namespace jorvel::debug {
 
@@ -38,9 +39,16 @@ bool LockedTexture(const Call& call, const Entry* texture, const char* argument)
     return true;
 }
 
-template <class Handle>
-Handle RealOf(const Entry* entry) noexcept {
-    return entry != nullptr ? static_cast<Handle>(entry->object) : nullptr;
+// The texture of SetTexture or SetRenderTarget, borrowed and unlocked.
+bool BorrowUnlocked(Call& call, JorvelTexture texture, Entry** entry) noexcept {
+    return call.Borrow(Class::Texture, texture, "texture", entry) && !LockedTexture(call, *entry, "texture");
+}
+
+// The two textures of a copy: both borrowed, then both unlocked.
+bool BorrowUnlocked(Call& call, JorvelTexture source, JorvelTexture destination, Entry** from, Entry** to) noexcept {
+    return call.Borrow(Class::Texture, source, "source", from) &&
+           call.Borrow(Class::Texture, destination, "destination", to) && !LockedTexture(call, *from, "source") &&
+           !LockedTexture(call, *to, "destination");
 }
 
 // The device's largest texture, asked once.
@@ -65,18 +73,15 @@ std::int32_t Extent(std::int32_t from, std::int32_t to) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
 }
 
-constexpr Export kDeviceNew{"Jorvel_GraphicsDevice_New", false};
-constexpr Export kTextureNew{"Jorvel_Texture_New", false};
-
 }  // namespace
 
 // ---- GraphicsDevice ---------------------------------------------------------------
 
 JORVEL_DEBUG_WRAPPER(GraphicsDevice_New)
 extern "C" JorvelGraphicsDevice JORVEL_CALL JorvelDebug_GraphicsDevice_New(void) {
-    const debug::NewCall call(kDeviceNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::GraphicsDevice, kDeviceNew, call.About().caller, Jorvel_GraphicsDevice_New(),
-                       Jorvel_GraphicsDevice_Delete);
+    static constexpr Export self{"Jorvel_GraphicsDevice_New", false};
+    return debug::Created(Class::GraphicsDevice, self, JORVEL_DEBUG_CALLER, Jorvel_GraphicsDevice_New,
+                          Jorvel_GraphicsDevice_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(GraphicsDevice_Delete)
@@ -98,9 +103,7 @@ extern "C" uint8_t JORVEL_CALL JorvelDebug_GraphicsDevice_Initialize(JorvelGraph
                                "make a new one to try again"));
         return 0;
     }
-    // The window is judged where the platform would get it: a module with the factory.
-    if (settings != nullptr && direct3D9 != nullptr &&
-        GetProcAddress(static_cast<HMODULE>(direct3D9), "Direct3DCreate9") != nullptr &&
+    if (settings != nullptr && debug::HasFactory(direct3D9, jorvel::platform::kDirect3DCreate9) &&
         debug::NotAWindow(call, settings->window, "settings->window"))
         return 0;
     const uint8_t created = Jorvel_GraphicsDevice_Initialize(call.Real<JorvelGraphicsDevice>(), direct3D9, settings);
@@ -205,7 +208,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_SetTexture(JorvelGraphics
     Call call(self, JORVEL_DEBUG_CALLER, Class::GraphicsDevice, device, "device");
     if (!call.Ok()) return;
     Entry* bound = nullptr;
-    if (!call.Borrow(Class::Texture, texture, "texture", &bound) || LockedTexture(call, bound, "texture")) return;
+    if (!BorrowUnlocked(call, texture, &bound)) return;
     Jorvel_GraphicsDevice_SetTexture(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(bound));
 }
 
@@ -234,8 +237,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_GraphicsDevice_SetRenderTarget(
     Call call(self, JORVEL_DEBUG_CALLER, Class::GraphicsDevice, device, "device");
     if (!call.Ok()) return JORVEL_E_FAIL;
     Entry* target = nullptr;
-    if (!call.Borrow(Class::Texture, texture, "texture", &target) || LockedTexture(call, target, "texture"))
-        return JORVEL_E_FAIL;
+    if (!BorrowUnlocked(call, texture, &target)) return JORVEL_E_FAIL;
     return Jorvel_GraphicsDevice_SetRenderTarget(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(target));
 }
 
@@ -249,10 +251,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_UpdateSurface(JorvelGraph
     if (!call.Ok()) return;
     Entry* from = nullptr;
     Entry* to = nullptr;
-    if (!call.Borrow(Class::Texture, source, "source", &from) ||
-        !call.Borrow(Class::Texture, destination, "destination", &to) || LockedTexture(call, from, "source") ||
-        LockedTexture(call, to, "destination"))
-        return;
+    if (!BorrowUnlocked(call, source, destination, &from, &to)) return;
     Jorvel_GraphicsDevice_UpdateSurface(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(from), sourceRect,
                                         RealOf<JorvelTexture>(to), destinationPoint);
 }
@@ -265,10 +264,7 @@ extern "C" void JORVEL_CALL JorvelDebug_GraphicsDevice_UpdateTexture(JorvelGraph
     if (!call.Ok()) return;
     Entry* from = nullptr;
     Entry* to = nullptr;
-    if (!call.Borrow(Class::Texture, source, "source", &from) ||
-        !call.Borrow(Class::Texture, destination, "destination", &to) || LockedTexture(call, from, "source") ||
-        LockedTexture(call, to, "destination"))
-        return;
+    if (!BorrowUnlocked(call, source, destination, &from, &to)) return;
     Jorvel_GraphicsDevice_UpdateTexture(call.Real<JorvelGraphicsDevice>(), RealOf<JorvelTexture>(from),
                                         RealOf<JorvelTexture>(to));
 }
@@ -354,8 +350,8 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_GraphicsDevice_SetupStencil(Jor
 
 JORVEL_DEBUG_WRAPPER(Texture_New)
 extern "C" JorvelTexture JORVEL_CALL JorvelDebug_Texture_New(void) {
-    const debug::NewCall call(kTextureNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::Texture, kTextureNew, call.About().caller, Jorvel_Texture_New(), Jorvel_Texture_Delete);
+    static constexpr Export self{"Jorvel_Texture_New", false};
+    return debug::Created(Class::Texture, self, JORVEL_DEBUG_CALLER, Jorvel_Texture_New, Jorvel_Texture_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(Texture_Delete)

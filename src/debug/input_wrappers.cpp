@@ -9,21 +9,15 @@ using debug::Class;
 using debug::Entry;
 using debug::Export;
 using debug::Line;
-
-namespace {
-
-constexpr Export kManagerNew{"Jorvel_GamepadManager_New", false};
-constexpr Export kGamepadNew{"Jorvel_Gamepad_New", false};
-
-}  // namespace
+using debug::RealOf;
 
 // ---- GamepadManager ---------------------------------------------------------------
 
 JORVEL_DEBUG_WRAPPER(GamepadManager_New)
 extern "C" JorvelGamepadManager JORVEL_CALL JorvelDebug_GamepadManager_New(void) {
-    const debug::NewCall call(kManagerNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::GamepadManager, kManagerNew, call.About().caller, Jorvel_GamepadManager_New(),
-                       Jorvel_GamepadManager_Delete);
+    static constexpr Export self{"Jorvel_GamepadManager_New", false};
+    return debug::Created(Class::GamepadManager, self, JORVEL_DEBUG_CALLER, Jorvel_GamepadManager_New,
+                          Jorvel_GamepadManager_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(GamepadManager_Delete)
@@ -75,8 +69,8 @@ extern "C" void JORVEL_CALL JorvelDebug_GamepadManager_GetDeviceInfo(JorvelGamep
 
 JORVEL_DEBUG_WRAPPER(Gamepad_New)
 extern "C" JorvelGamepad JORVEL_CALL JorvelDebug_Gamepad_New(void) {
-    const debug::NewCall call(kGamepadNew, JORVEL_DEBUG_CALLER);
-    return debug::Made(Class::Gamepad, kGamepadNew, call.About().caller, Jorvel_Gamepad_New(), Jorvel_Gamepad_Delete);
+    static constexpr Export self{"Jorvel_Gamepad_New", false};
+    return debug::Created(Class::Gamepad, self, JORVEL_DEBUG_CALLER, Jorvel_Gamepad_New, Jorvel_Gamepad_Delete);
 }
 
 JORVEL_DEBUG_WRAPPER(Gamepad_Delete)
@@ -103,8 +97,7 @@ extern "C" JorvelHResult JORVEL_CALL JorvelDebug_Gamepad_Initialize(JorvelGamepa
     if (lister != nullptr && static_cast<jorvel::GamepadManager*>(lister->object)->GetDirectInput() != nullptr &&
         debug::NotAWindow(call, window, "window"))
         return JORVEL_E_FAIL;
-    return Jorvel_Gamepad_Initialize(call.Real<JorvelGamepad>(), window,
-                                     lister != nullptr ? static_cast<JorvelGamepadManager>(lister->object) : nullptr,
+    return Jorvel_Gamepad_Initialize(call.Real<JorvelGamepad>(), window, RealOf<JorvelGamepadManager>(lister),
                                      instanceGuid);
 }
 

@@ -223,6 +223,10 @@ Line& Line::Address(const void* address) noexcept {
     return Hex(reinterpret_cast<std::uintptr_t>(address));
 }
 
+Line& Line::Head(std::uint32_t id) noexcept {
+    return Add("JorvelApi[").Dec(id).Add("] ");
+}
+
 void Report(std::uint32_t id, const Subject& subject, const Line& what) noexcept {
     AcquireSRWLockExclusive(&messageLock);
     const std::uint32_t count = Count(id, subject.exported, subject.caller);
@@ -230,7 +234,7 @@ void Report(std::uint32_t id, const Subject& subject, const Line& what) noexcept
     if (count > kShownRepeats) return;
 
     Line line;
-    line.Add("JorvelApi[").Dec(id).Add("] ").Add(subject.exported->name);
+    line.Head(id).Add(subject.exported->name);
     if (subject.argument != nullptr) line.Add(" ").Add(subject.argument).Add(" ").Handle(subject.handle);
     if (subject.serial != 0) line.Add(" (").Object(subject.cls, subject.serial).Add(")");
     line.Add(": ").Add(what.Text()).Add(" [from ").Address(subject.caller).Add("]");
@@ -247,7 +251,7 @@ void ReportRepeats(bool toCallback) noexcept {
     for (const Repeat& repeat : repeats) {
         if (repeat.count <= kShownRepeats) continue;
         Line line;
-        line.Add("JorvelApi[").Dec(JORVEL_DEBUG_MESSAGE_REPEATED_MESSAGES).Add("] ").Add(repeat.exported->name);
+        line.Head(JORVEL_DEBUG_MESSAGE_REPEATED_MESSAGES).Add(repeat.exported->name);
         line.Add(": message ").Dec(repeat.id).Add(" from ").Address(repeat.caller).Add(" came ").Dec(repeat.count);
         line.Add(" times; ").Dec(kShownRepeats).Add(" were shown");
         Emit(JORVEL_DEBUG_MESSAGE_REPEATED_MESSAGES, repeat.exported->name, line.Text(), toCallback);

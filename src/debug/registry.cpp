@@ -238,13 +238,6 @@ void Free(Entry* entry) noexcept {
     std::free(entry);
 }
 
-Entry* FindLive(std::uintptr_t serial) noexcept {
-    AcquireSRWLockShared(&tableLock);
-    Entry* entry = serial != 0 ? Find(serial) : nullptr;
-    ReleaseSRWLockShared(&tableLock);
-    return entry;
-}
-
 Entry* FindDefaultPoolTexture(std::uintptr_t deviceSerial) noexcept {
     Entry* found = nullptr;
     AcquireSRWLockShared(&tableLock);
@@ -296,7 +289,7 @@ void Send(LiveObject* objects, std::size_t count, const char* exportName, const 
     std::size_t byClass[kClassCount] = {};
     for (std::size_t i = 0; i < count; ++i) ++byClass[static_cast<std::size_t>(objects[i].cls)];
     Line summary;
-    summary.Add("JorvelApi[").Dec(JORVEL_DEBUG_MESSAGE_LIVE_OBJECTS).Add("] ").Dec(count);
+    summary.Head(JORVEL_DEBUG_MESSAGE_LIVE_OBJECTS).Dec(count);
     summary.Add(count == 1 ? " object" : " objects").Add(" still live ").Add(when).Add(":");
     const char* separator = " ";
     for (std::uint8_t c = 1; c < kClassCount; ++c) {
@@ -309,17 +302,20 @@ void Send(LiveObject* objects, std::size_t count, const char* exportName, const 
     for (std::size_t i = 0; i < count; ++i) {
         const LiveObject& object = objects[i];
         Line line;
-        line.Add("JorvelApi[").Dec(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT).Add("] ").Object(object.cls, object.serial);
+        line.Head(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT).Object(object.cls, object.serial);
         line.Add(" (handle ").Handle(HandleValue(object.serial, object.cls)).Add(") made by ");
         line.Add(object.madeBy->name).Add(" [from ").Address(object.madeFrom).Add("]");
         ReportLine(JORVEL_DEBUG_MESSAGE_LIVE_OBJECT, object.madeBy->name, line.Text(), callback);
     }
 }
 
-}  // namespace
-
-std::uint32_t ReportLive(const char* exportName, const char* when, bool callback) noexcept {
-    AcquireSRWLockShared(&tableLock);
+// Sends the report from a copy taken under the shared lock; the number of
+// live objects. Without `wait` a lock held elsewhere leaves the report out.
+std::uint32_t SendLive(const char* exportName, const char* when, bool callback, bool wait) noexcept {
+    if (wait)
+        AcquireSRWLockShared(&tableLock);
+    else if (!TryAcquireSRWLockShared(&tableLock))
+        return 0;
     std::size_t count = 0;
     LiveObject* objects = Snapshot(count);
     const std::size_t total = live;
@@ -329,15 +325,14 @@ std::uint32_t ReportLive(const char* exportName, const char* when, bool callback
     return static_cast<std::uint32_t>(total);
 }
 
+}  // namespace
+
+std::uint32_t ReportLive(const char* exportName, const char* when, bool callback) noexcept {
+    return SendLive(exportName, when, callback, true);
+}
+
 std::uint32_t ReportLiveAtExit() noexcept {
-    if (!TryAcquireSRWLockShared(&tableLock)) return 0;
-    std::size_t count = 0;
-    LiveObject* objects = Snapshot(count);
-    const std::size_t total = live;
-    ReleaseSRWLockShared(&tableLock);
-    if (objects != nullptr) Send(objects, count, "JorvelApi.dll", "at process exit", false);
-    std::free(objects);
-    return static_cast<std::uint32_t>(total);
+    return SendLive("JorvelApi.dll", "at process exit", false, false);
 }
 
 void ReleaseTable() noexcept {

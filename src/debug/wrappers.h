@@ -3,6 +3,7 @@
 #pragma once
 
 #include "debug/debug_layer.h"
+#include "platform/module.h"
 
 namespace jorvel::debug {
 
@@ -21,47 +22,41 @@ Handle Made(Class cls, const Export& exported, const void* caller, Handle real, 
     return reinterpret_cast<Handle>(handle);
 }
 
+// The library's own object of a borrowed handle, null for the null handle.
+template <class Handle>
+Handle RealOf(const Entry* entry) noexcept {
+    return entry != nullptr ? static_cast<Handle>(entry->object) : nullptr;
+}
+
+// A New without arguments: the library's own New as the thread's current
+// call, its object entered in the table.
+template <class Handle>
+Handle Created(Class cls, const Export& exported, const void* caller, Handle(JORVEL_CALL* make)(),
+               void(JORVEL_CALL* destroy)(Handle)) noexcept {
+    const CallScope scope(exported, caller);
+    return Made(cls, exported, caller, make(), destroy);
+}
+
 // Delete: the handle checked and taken out of the table, then the library's
 // own Delete on the object.
 template <class Handle>
 void Deleted(Class cls, const Export& exported, const void* caller, Handle handle, const char* argument,
              void(JORVEL_CALL* destroy)(Handle)) noexcept {
-    Subject subject;
-    subject.exported = &exported;
-    subject.caller = caller;
-    subject.argument = argument;
-    subject.handle = reinterpret_cast<std::uintptr_t>(handle);
-    subject.cls = cls;
-    const Subject* previous = Current();
-    SetCurrent(&subject);
-    if (handle != nullptr) {
-        const Lookup lookup = Remove(subject.handle, cls, exported);
-        if (lookup.serial != 0) {
-            subject.cls = lookup.actual;
-            subject.serial = lookup.serial;
-        }
-        if (lookup.found == Found::Live) {
-            destroy(static_cast<Handle>(lookup.entry->object));
-            Free(lookup.entry);
-        } else {
-            Line what;
-            std::uint32_t id = lookup.refusal;
-            if (id == JORVEL_DEBUG_MESSAGE_DEVICE_HAS_SOUNDS) {
-                const long sounds = lookup.sounds;
-                what.Dec(static_cast<std::uint64_t>(sounds)).Add(sounds == 1 ? " sound" : " sounds");
-                what.Add(" made on this device still live: delete them first, the device outlives its sounds");
-            } else if (id == JORVEL_DEBUG_MESSAGE_LOCKED_TEXTURE_USED) {
-                what.Add("the texture is locked: Unlock it before Delete");
-            } else {
-                id = Describe(lookup, cls, exported, what);
-            }
-            Report(id, subject, what);
-        }
-    }
-    SetCurrent(previous);
+    if (handle == nullptr) return;
+    CallScope scope(exported, caller, cls, handle, argument);
+    Entry* entry = TakeForDelete(scope, cls);
+    if (entry == nullptr) return;
+    destroy(static_cast<Handle>(entry->object));
+    Free(entry);
 }
 
 // A window the host hands on: its check's message, or false when it is one.
 bool NotAWindow(const Call& call, const void* window, const char* argument) noexcept;
+
+// Whether the platform would get the window at all: the module the host
+// handed in has the factory the library looks up.
+inline bool HasFactory(JorvelModule module, const char* factory) noexcept {
+    return module != nullptr && platform::FindEntryPoint(static_cast<HMODULE>(module), factory) != nullptr;
+}
 
 }  // namespace jorvel::debug

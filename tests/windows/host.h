@@ -32,6 +32,15 @@ Function FindFunction(HMODULE module, const char* name) {
     return reinterpret_cast<Function>(entry);
 }
 
+// The path of `name` in this host's own folder: "debug\\JorvelApi.dll" is the
+// debug build beside it.
+inline std::string BesideHost(const char* name) {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string self(path, length);
+    return self.substr(0, self.rfind('\\') + 1) + name;
+}
+
 // Whether `size` bytes at `data` are all `value`.
 inline bool AllBytesAre(const void* data, size_t size, unsigned char value) {
     const auto* bytes = static_cast<const unsigned char*>(data);

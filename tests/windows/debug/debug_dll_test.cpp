@@ -5,7 +5,6 @@
 #include <windows.h>
 #include <winternl.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,16 +71,17 @@ LONG CALLBACK Watch(EXCEPTION_POINTERS* exception) {
 // The debug DLL beside this host's folder, loaded for one test case and
 // freed at its end; its messages come to OnMessage.
 struct DebugDll {
-    DebugDll() : api(Path().c_str()) {
+    DebugDll() : api(host::BesideHost("debug\\JorvelApi.dll").c_str()) {
         InitializeCriticalSection(&lock);
         received.clear();
         debugStrings.clear();
         watcher = AddVectoredExceptionHandler(1, Watch);
         REQUIRE(api.module != nullptr);
         REQUIRE(api.missing.empty());
-        setCallback = Find<PFN_Jorvel_Debug_SetMessageCallback>("Jorvel_Debug_SetMessageCallback");
-        reportLive = Find<PFN_Jorvel_Debug_ReportLiveObjects>("Jorvel_Debug_ReportLiveObjects");
-        setAction = Find<PFN_Jorvel_Debug_SetMessageAction>("Jorvel_Debug_SetMessageAction");
+        setCallback =
+            host::FindFunction<PFN_Jorvel_Debug_SetMessageCallback>(api.module, "Jorvel_Debug_SetMessageCallback");
+        reportLive = host::FindFunction<PFN_Jorvel_Debug_ReportLiveObjects>(api.module, "Jorvel_Debug_ReportLiveObjects");
+        setAction = host::FindFunction<PFN_Jorvel_Debug_SetMessageAction>(api.module, "Jorvel_Debug_SetMessageAction");
         REQUIRE((setCallback != nullptr));
         REQUIRE((reportLive != nullptr));
         REQUIRE((setAction != nullptr));
@@ -93,16 +93,6 @@ struct DebugDll {
         DeleteCriticalSection(&lock);
     }
 
-    static std::string Path() {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::strcpy(std::strrchr(path, '\\') + 1, "debug\\JorvelApi.dll");
-        return path;
-    }
-    template <class Function>
-    Function Find(const char* name) {
-        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(api.module, name)));
-    }
     // Frees the DLL now, so that its unload report comes.
     void Unload() {
         FreeLibrary(api.module);
@@ -141,10 +131,7 @@ JorvelTexture Unmade(host::Jorvel& api) {
 
 TEST_CASE("the debug DLL exports the release DLL's functions and its own three; the release DLL lacks those") {
     DebugDll dll;
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::strcpy(std::strrchr(path, '\\') + 1, "JorvelApi.dll");
-    host::Jorvel release(path);
+    host::Jorvel release(host::BesideHost("JorvelApi.dll").c_str());
     REQUIRE(release.module != nullptr);
     CHECK(release.module != dll.api.module);
     for (const char* name : {"Jorvel_Debug_SetMessageCallback", "Jorvel_Debug_ReportLiveObjects",
@@ -157,7 +144,7 @@ TEST_CASE("a message is one line: ID, export, handle and class, the rule, the ca
     DebugDll dll;
     JorvelTexture texture = Unmade(dll.api);
     REQUIRE(texture != nullptr);
-    CHECK(UnlockHere(dll.api, texture) == JORVEL_E_FAIL);
+    CHECK(UnlockHere(dll.api, texture) == host::kFail);
 
     const std::vector<Message> messages = Received();
     REQUIRE(messages.size() == 1);
@@ -396,8 +383,7 @@ TEST_CASE("a texture reset on one thread while another thread binds it is caught
 // The process environment block, whose BeingDebugged byte IsDebuggerPresent reads.
 unsigned char* ProcessBlock() {
     using Query = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
-    const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    const auto query = host::FindFunction<Query>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
     PROCESS_BASIC_INFORMATION information{};
     if (query == nullptr || query(GetCurrentProcess(), 0, &information, sizeof information, nullptr) != 0)
         return nullptr;
@@ -413,14 +399,14 @@ TEST_CASE("a call on the reported object from inside the callback is refused, no
     reentrant = &dll.api;
     reported = texture;
     onFirstMessage = [] { reentrant->Jorvel_Texture_Delete(reported); };
-    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == JORVEL_E_FAIL);
+    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == host::kFail);
     const std::vector<Message> messages = Received();
     REQUIRE(messages.size() == 2);
     CHECK(messages[1].id == JORVEL_DEBUG_MESSAGE_CONCURRENT_CALLS);
     CHECK(messages[1].text.find("the same thread") != std::string::npos);
     // The texture was not deleted under the call that reported it.
     JorvelTextureLockResult locked{};
-    CHECK(dll.api.Jorvel_Texture_Lock(texture, nullptr, &locked) == JORVEL_E_FAIL);  // empty, yet live
+    CHECK(dll.api.Jorvel_Texture_Lock(texture, nullptr, &locked) == host::kFail);  // empty, yet live
     CHECK(Received().size() == 2);
     dll.api.Jorvel_Texture_Delete(texture);
     CHECK(dll.reportLive() == 0);
@@ -434,7 +420,7 @@ TEST_CASE("the break action breaks into an attached debugger, and without one th
 
     // No debugger: reported, and on.
     breakpoints = 0;
-    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == JORVEL_E_FAIL);
+    CHECK(dll.api.Jorvel_Texture_Unlock(texture) == host::kFail);
     CHECK(breakpoints == 0);
     CHECK(Received().size() == 1);
 
@@ -444,7 +430,7 @@ TEST_CASE("the break action breaks into an attached debugger, and without one th
     REQUIRE(peb != nullptr);
     peb[2] = 1;  // BeingDebugged
     CHECK(IsDebuggerPresent());
-    CHECK(UnlockHere(dll.api, texture) == JORVEL_E_FAIL);
+    CHECK(UnlockHere(dll.api, texture) == host::kFail);
     peb[2] = 0;
     CHECK(breakpoints == 1);
     CHECK(Received().size() == 2);

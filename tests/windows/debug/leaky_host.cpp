@@ -4,15 +4,11 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "host.h"
 
 int main() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::strcpy(std::strrchr(path, '\\') + 1, "debug\\JorvelApi.dll");
-    host::Jorvel api(path);
+    host::Jorvel api(host::BesideHost("debug\\JorvelApi.dll").c_str());
     if (api.module == nullptr || !api.missing.empty()) return 2;
     JorvelTexture texture = api.Jorvel_Texture_New();
     JorvelSound sound = api.Jorvel_Sound_New(nullptr);

@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr JorvelHResult kFail = JORVEL_E_FAIL;
+using host::AllBytesAre;
+using host::kFail;
+
 constexpr uint32_t kPoolDefault = 0;
 constexpr uint32_t kPoolManaged = 1;
 
@@ -112,8 +114,8 @@ public:
     HMODULE Pads() {
         if (pads_ != nullptr) return pads_;
         pads_ = LoadLibraryA("JorvelVirtualGamepads.dll");
-        auto attach = reinterpret_cast<decltype(&JorvelVirtualGamepads_Attach)>(
-            reinterpret_cast<void (*)()>(GetProcAddress(pads_, "JorvelVirtualGamepads_Attach")));
+        const auto attach =
+            host::FindFunction<decltype(&JorvelVirtualGamepads_Attach)>(pads_, "JorvelVirtualGamepads_Attach");
         if (attach == nullptr || attach("Misuse Pad", 16, 0) < 0) Fatal("no virtual controller");
         return pads_;
     }
@@ -142,11 +144,18 @@ private:
     HMODULE pads_ = nullptr;
 };
 
-bool AllBytes(const void* data, size_t size, uint8_t value) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != value) return false;
-    return true;
+// A Lock the host should not have made: its result, and whether the record
+// it handed in still holds what it held before.
+struct LockAttempt {
+    JorvelHResult result;
+    bool untouched;
+};
+
+LockAttempt TryLock(Host& h, JorvelTexture texture, const JorvelRect* rect = nullptr) {
+    JorvelTextureLockResult locked;
+    std::memset(&locked, 0xAB, sizeof locked);
+    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, rect, &locked);
+    return LockAttempt{result, AllBytesAre(&locked, sizeof locked, 0xAB)};
 }
 
 // A run of sprites on `count` sprites, each sprite's indices its own.
@@ -182,31 +191,34 @@ Seen ForgedHandle(Host& h) {
 Seen OtherClassFirst(Host& h) {
     JorvelAudioDevice device = h.Audio();
     JorvelSound sound = h.Sound(device);
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(reinterpret_cast<JorvelTexture>(sound), nullptr, &locked);
+    const LockAttempt lock = TryLock(h, reinterpret_cast<JorvelTexture>(sound));
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
     seen.intact = h.api.Jorvel_Sound_SetVolume(sound, 0) == 0 && h.Plays(sound);
     h.api.Jorvel_Sound_Delete(sound);
     h.api.Jorvel_AudioDevice_Delete(device);
     return seen;
 }
 
-Seen OtherClassSecond(Host& h) {
-    JorvelGraphicsDevice device = h.Device();
-    JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize size{16, 16};
-    JorvelAudioDevice audio = h.Audio();
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, reinterpret_cast<JorvelGraphicsDevice>(audio),
-                                                             &size, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
+// A Reset of `texture` on `given` that must be refused before the texture
+// is emptied: it keeps its surface, and `device` draws on.
+Seen ResetRefused(Host& h, JorvelGraphicsDevice device, JorvelTexture texture, JorvelGraphicsDevice given,
+                  const JorvelTextureSize& size) {
+    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, given, &size, 0, kPoolManaged);
     const bool kept = h.Lockable(texture);
     Seen seen;
     seen.nullResult = result == kFail && kept;
     seen.noEffect = result < 0 && kept;
     seen.intact = kept && h.Frame(device);
+    return seen;
+}
+
+Seen OtherClassSecond(Host& h) {
+    JorvelGraphicsDevice device = h.Device();
+    JorvelTexture texture = h.Texture(device);
+    JorvelAudioDevice audio = h.Audio();
+    const Seen seen = ResetRefused(h, device, texture, reinterpret_cast<JorvelGraphicsDevice>(audio), {16, 16});
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_AudioDevice_Delete(audio);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -229,13 +241,11 @@ Seen StaleTexture(Host& h) {
     JorvelTexture first = h.Texture(device);
     h.api.Jorvel_Texture_Delete(first);
     JorvelTexture second = h.Texture(device);
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(first, nullptr, &locked);
+    const LockAttempt lock = TryLock(h, first);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
-    if (result == 0) h.api.Jorvel_Texture_Unlock(second);  // the lock landed on the new texture
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
+    if (lock.result == 0) h.api.Jorvel_Texture_Unlock(second);  // the lock landed on the new texture
     seen.intact = h.Lockable(second);
     h.api.Jorvel_Texture_Delete(second);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -376,12 +386,10 @@ Seen LockTwice(Host& h) {
     JorvelTexture texture = h.Texture(device);
     JorvelTextureLockResult locked{};
     h.api.Jorvel_Texture_Lock(texture, nullptr, &locked);
-    JorvelTextureLockResult again;
-    std::memset(&again, 0xAB, sizeof again);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, nullptr, &again);
+    const LockAttempt again = TryLock(h, texture);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&again, sizeof again, 0xAB);
-    seen.noEffect = result < 0;
+    seen.nullResult = again.result == kFail && again.untouched;
+    seen.noEffect = again.result < 0;
     seen.intact = h.api.Jorvel_Texture_Unlock(texture) == 0 && h.Lockable(texture);
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
@@ -533,7 +541,7 @@ Seen DeviceInfoPastCount(Host& h) {
     std::memset(&info, 0xAB, sizeof info);
     h.api.Jorvel_GamepadManager_GetDeviceInfo(manager, 1, &info);
     Seen seen;
-    seen.nullResult = AllBytes(&info, sizeof info, 0xAB);
+    seen.nullResult = AllBytesAre(&info, sizeof info, 0xAB);
     seen.noEffect = true;  // 536 zero bytes, as the release DLL documents
     seen.intact = h.api.Jorvel_GamepadManager_GetDeviceCount(manager) == 1;
     h.api.Jorvel_GamepadManager_Delete(manager);
@@ -570,46 +578,23 @@ Seen LockRectOutside(Host& h) {
     JorvelGraphicsDevice device = h.Device();
     JorvelTexture texture = h.Texture(device);
     const JorvelRect outside{8, 8, 40, 40};
-    JorvelTextureLockResult locked;
-    std::memset(&locked, 0xAB, sizeof locked);
-    const JorvelHResult result = h.api.Jorvel_Texture_Lock(texture, &outside, &locked);
+    const LockAttempt lock = TryLock(h, texture, &outside);
     Seen seen;
-    seen.nullResult = result == kFail && AllBytes(&locked, sizeof locked, 0xAB);
-    seen.noEffect = result < 0;
-    if (result == 0) h.api.Jorvel_Texture_Unlock(texture);
+    seen.nullResult = lock.result == kFail && lock.untouched;
+    seen.noEffect = lock.result < 0;
+    if (lock.result == 0) h.api.Jorvel_Texture_Unlock(texture);
     seen.intact = h.Lockable(texture);
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
     return seen;
 }
 
-Seen TextureSizeZero(Host& h) {
+// A texture Reset on its own device to a size no texture can have.
+template <uint32_t Width, uint32_t Height>
+Seen TextureSizeRefused(Host& h) {
     JorvelGraphicsDevice device = h.Device();
     JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize empty{0, 0};
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, device, &empty, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
-    const bool kept = h.Lockable(texture);
-    Seen seen;
-    seen.nullResult = result == kFail && kept;
-    seen.noEffect = result < 0 && kept;
-    seen.intact = kept && h.Frame(device);
-    h.api.Jorvel_Texture_Delete(texture);
-    h.api.Jorvel_GraphicsDevice_Delete(device);
-    return seen;
-}
-
-Seen TextureTooLarge(Host& h) {
-    JorvelGraphicsDevice device = h.Device();
-    JorvelTexture texture = h.Texture(device);
-    const JorvelTextureSize huge{1u << 20, 16};
-    const JorvelHResult result = h.api.Jorvel_Texture_Reset(texture, device, &huge, 0, kPoolManaged);
-    // Refused before the texture was emptied: it keeps its surface.
-    const bool kept = h.Lockable(texture);
-    Seen seen;
-    seen.nullResult = result == kFail && kept;
-    seen.noEffect = result < 0 && kept;
-    seen.intact = kept && h.Frame(device);
+    const Seen seen = ResetRefused(h, device, texture, device, {Width, Height});
     h.api.Jorvel_Texture_Delete(texture);
     h.api.Jorvel_GraphicsDevice_Delete(device);
     return seen;
@@ -748,8 +733,9 @@ const Row kRows[] = {
     {"sprite index outside the run", 404, "Jorvel_GraphicsDevice_DrawSpritePrimitives", "silent", "silent", false,
      IndexOutsideRun},
     {"lock rectangle outside the texture", 405, "Jorvel_Texture_Lock", "wrong", "wrong", false, LockRectOutside},
-    {"texture size 0 x 0", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureSizeZero},
-    {"texture wider than the device allows", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureTooLarge},
+    {"texture size 0 x 0", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false, TextureSizeRefused<0, 0>},
+    {"texture wider than the device allows", 406, "Jorvel_Texture_Reset", "breaks", "breaks", false,
+     TextureSizeRefused<(1u << 20), 16>},
     {"sound format with 0 channels", 407, "Jorvel_Sound_SetFormat", "breaks", "breaks", false, SoundFormatZero},
     {"graphics device on a handle that is no window", 408, "Jorvel_GraphicsDevice_Initialize", "wrong", "wrong",
      false, DeviceOnNonWindow},
@@ -764,13 +750,16 @@ const Row kRows[] = {
 // Runs one row here and prints what it saw, one line the table reads.
 int RunRow(const Row& row, bool debug) {
     InitializeCriticalSection(&messageLock);
+    // The path stays on the stack, not host::BesideHost's heap string: what
+    // the release DLL does with a wrong object reads the heap beside it, so a
+    // row's outcome depends on what this host allocated before.
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::strcpy(std::strrchr(path, '\\') + 1, debug ? "debug\\JorvelApi.dll" : "JorvelApi.dll");
     Host h(path);
     if (h.api.module == nullptr || !h.api.missing.empty()) Host::Fatal("JorvelApi.dll or an export is missing");
-    const auto setCallback = reinterpret_cast<PFN_Jorvel_Debug_SetMessageCallback>(
-        reinterpret_cast<void (*)()>(GetProcAddress(h.api.module, "Jorvel_Debug_SetMessageCallback")));
+    const auto setCallback =
+        host::FindFunction<PFN_Jorvel_Debug_SetMessageCallback>(h.api.module, "Jorvel_Debug_SetMessageCallback");
     if (debug && setCallback == nullptr) Host::Fatal("the debug DLL lacks Jorvel_Debug_SetMessageCallback");
     if (!debug && setCallback != nullptr) Host::Fatal("the release DLL has a debug function");
     if (setCallback != nullptr) setCallback(OnMessage, nullptr);
