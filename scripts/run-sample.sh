@@ -37,7 +37,7 @@ for arch in "${architectures[@]}"; do
     mkdir -p "output/$arch"
     output=$(cd "output/$arch" && pwd)
     wine_session session "$arch"
-    wine_run "$session" "build/$arch/${folder}sample_host.exe" "Z:${output//\//\\}" "${FRAMES:-120}"
+    wine_run "$session" "build/$arch/${folder}sample_host.exe" "$(wine_path "$output")" "${FRAMES:-120}"
     wine_end "$session"
 done
 

@@ -50,9 +50,9 @@ status=0
 if [ "$debug" = 1 ]; then
     # The copy beside the debug DLL, by its full path: the monitor's own
     # folder holds the release build's soak.exe.
-    soak="Z:$(pwd)/build/$preset/debug/soak.exe"
+    soak=$(wine_path "$(pwd)/build/$preset/debug/soak.exe")
     (cd "build/$preset/debug" &&
-        wine_run "$session" ../debug_monitor.exe "${soak//\//\\}" --frames "$frames" "${extra[@]}") || status=$?
+        wine_run "$session" ../debug_monitor.exe "$soak" --frames "$frames" "${extra[@]}") || status=$?
 else
     (cd "build/$preset" && wine_run "$session" ./soak.exe --frames "$frames" "${extra[@]}") || status=$?
 fi

@@ -10,6 +10,7 @@
 # wine_run STATE EXE [ARGS...]
 #                      runs a Windows program in that environment
 # wine_end STATE       removes one session before the script exits
+# wine_path PATH       prints the Windows path of an absolute Linux path (Z:\...)
 
 jorvel_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 jorvel_wine_env="$jorvel_root/tests/windows/wine-env.sh"
@@ -50,4 +51,9 @@ wine_run() {
 
 wine_end() {
     "$jorvel_wine_env" cleanup "$1" >/dev/null 2>&1 || true
+}
+
+wine_path() {
+    local path=$1
+    printf 'Z:%s' "${path//\//\\}"
 }
